@@ -1,0 +1,35 @@
+# Compiler settings shared by every target.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# -g1 gives stack traces their names and lines; the prefix map keeps the builder's folder out of
+# log lines and crash reports.
+add_compile_options(-pthread -g1 "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+add_link_options(-pthread)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ 12 reports an overlap in every `"text" + std::string` at -O2.
+  add_compile_options(-Wno-restrict)
+endif()
+
+set(RIVELANE_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty for none")
+if(RIVELANE_SANITIZERS)
+  # Unoptimised on purpose: these builds spend their time compiling, not running.
+  add_compile_options(-O0 -fsanitize=${RIVELANE_SANITIZERS} -fno-sanitize-recover=all -Wno-tsan)
+  add_link_options(-fsanitize=${RIVELANE_SANITIZERS})
+  add_compile_definitions(RIVELANE_SANITIZED _GLIBCXX_ASSERTIONS)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
