@@ -1,0 +1,24 @@
+// Packs a text or bytes into one block (see block_codec.h), and back.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/bytes.h"
+
+namespace rivelane {
+
+class Compressor {
+ public:
+  static Bytes ZipString(std::string_view text);
+  static Bytes ZipByte(ByteView bytes);
+
+  // A damaged block is logged and gives nothing.
+  static std::optional<std::string> UnzipString(ByteView block);
+
+  // A damaged block throws a FormatError.
+  static Bytes UnzipByte(ByteView block);
+};
+
+}  // namespace rivelane
