@@ -18,10 +18,8 @@ constexpr char16_t kReplacement = 0xFFFD;
 
 // The mark of UTF-32 starts with that of UTF-16, so it is tried first.
 constexpr std::pair<std::string_view, TextEncoding> kByteOrderMarks[] = {
-    {"\xEF\xBB\xBF"sv, TextEncoding::UTF8},
-    {"\xFF\xFE\0\0"sv, TextEncoding::UTF32},
-    {"\0\0\xFE\xFF"sv, TextEncoding::UTF32BigEndian},
-    {"\xFF\xFE"sv, TextEncoding::UTF16},
+    {"\xEF\xBB\xBF"sv, TextEncoding::UTF8},           {"\xFF\xFE\0\0"sv, TextEncoding::UTF32},
+    {"\0\0\xFE\xFF"sv, TextEncoding::UTF32BigEndian}, {"\xFF\xFE"sv, TextEncoding::UTF16},
     {"\xFE\xFF"sv, TextEncoding::UTF16BigEndian},
 };
 
@@ -83,32 +81,24 @@ std::string ToAscii(const auto& codes) {
 
 Bytes EncodeText(std::string_view text, TextEncoding encoding) {
   switch (encoding) {
-    case TextEncoding::UTF8:
-      return ToBytes(ToValidUtf8(text));
+    case TextEncoding::UTF8: return ToBytes(ToValidUtf8(text));
     case TextEncoding::UTF16:
-    case TextEncoding::UTF16BigEndian:
-      return WriteUnits(ToUtf16(text), encoding);
+    case TextEncoding::UTF16BigEndian: return WriteUnits(ToUtf16(text), encoding);
     case TextEncoding::UTF32:
-    case TextEncoding::UTF32BigEndian:
-      return WriteUnits(ToUtf32(text), encoding);
-    case TextEncoding::ASCII:
-      return ToBytes(ToAscii(ToUtf32(text)));
+    case TextEncoding::UTF32BigEndian: return WriteUnits(ToUtf32(text), encoding);
+    case TextEncoding::ASCII: return ToBytes(ToAscii(ToUtf32(text)));
   }
   throw ArgumentError("unknown text encoding");
 }
 
 std::string DecodeText(ByteView bytes, TextEncoding encoding) {
   switch (encoding) {
-    case TextEncoding::UTF8:
-      return ToValidUtf8(AsText(bytes));
+    case TextEncoding::UTF8: return ToValidUtf8(AsText(bytes));
     case TextEncoding::UTF16:
-    case TextEncoding::UTF16BigEndian:
-      return ToUtf8(ReadUnits<char16_t>(bytes, encoding));
+    case TextEncoding::UTF16BigEndian: return ToUtf8(ReadUnits<char16_t>(bytes, encoding));
     case TextEncoding::UTF32:
-    case TextEncoding::UTF32BigEndian:
-      return FromUtf32(ReadUnits<char32_t>(bytes, encoding));
-    case TextEncoding::ASCII:
-      return ToAscii(bytes);
+    case TextEncoding::UTF32BigEndian: return FromUtf32(ReadUnits<char32_t>(bytes, encoding));
+    case TextEncoding::ASCII: return ToAscii(bytes);
   }
   throw ArgumentError("unknown text encoding");
 }

@@ -52,14 +52,15 @@ TEST(Compressor, WritesTheStatedFormat) {
 }
 
 TEST(Compressor, ReadsEveryFormOfMatchUnderEitherHeader) {
-  const std::string body = "\xF0\x01\x00\x80"  // Four literals, five matches, then literals.
-                           "abcd"
-                           "\x10"              // 3 from 4 back
-                           "\x19\x00"          // 3 from 6 back
-                           "\x86\x02"          // 4 from 10 back
-                           "\x8F\x01\x00"      // 5 from 3 back
-                           "\x03\x82\x09\x00"  // 7 from 19 back
-                           "WXYZ"s;
+  const std::string body =
+      "\xF0\x01\x00\x80"  // Four literals, five matches, then literals.
+      "abcd"
+      "\x10"              // 3 from 4 back
+      "\x19\x00"          // 3 from 6 back
+      "\x86\x02"          // 4 from 10 back
+      "\x8F\x01\x00"      // 5 from 3 back
+      "\x03\x82\x09\x00"  // 7 from 19 back
+      "WXYZ"s;
   for (const std::string& header : {"\x4D\x1B\x1E"s, "\x4F\x21\0\0\0\x1E\0\0\0"s}) {
     EXPECT_EQ(Compressor::UnzipString(AsBytes(header + body)), "abcdabcbcdabcdbcdbcabcdabcWXYZ");
   }
@@ -91,7 +92,8 @@ TEST(Compressor, ADamagedBlockFailsCleanly) {
 }
 
 std::string Gzipped(std::string_view content) {
-  z_stream stream{.next_in = AsBytes(content).data(), .avail_in = static_cast<uInt>(content.size())};
+  z_stream stream{.next_in = AsBytes(content).data(),
+                  .avail_in = static_cast<uInt>(content.size())};
   deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
   Bytes member(deflateBound(&stream, content.size()));
   stream.next_out = member.data();
@@ -119,9 +121,9 @@ TEST(GZip, RefusesWhatIsDamagedOrEndless) {
   const std::string sound = Gzipped("return {}");
   std::string wrong_checksum = sound;
   wrong_checksum[sound.size() - 5] ^= 1;
-  for (const std::string& input : {""s, "return {}"s, sound.substr(0, sound.size() - 1),
-                                   wrong_checksum,
-                                   Gzipped(std::string(GZip::kMaxContentSize + 1, 'x'))}) {
+  for (const std::string& input :
+       {""s, "return {}"s, sound.substr(0, sound.size() - 1), wrong_checksum,
+        Gzipped(std::string(GZip::kMaxContentSize + 1, 'x'))}) {
     EXPECT_THROW(GZip::Decompress(ToBytes(input)), FormatError);
   }
 }

@@ -29,7 +29,8 @@ ByteView InflateMember(ByteView input, Bytes& content) {
     stream.avail_out = piece.size();
     status = inflate(&stream, Z_NO_FLUSH);
     if (status != Z_OK && status != Z_STREAM_END) {
-      throw FormatError(fmt::format("bad gzip data: {}", stream.msg ? stream.msg : "it ends early"));
+      throw FormatError(
+          fmt::format("bad gzip data: {}", stream.msg ? stream.msg : "it ends early"));
     }
     content.insert(content.end(), piece.data(), stream.next_out);
     if (content.size() > GZip::kMaxContentSize) throw FormatError("the gzip content is too large");
