@@ -1,0 +1,30 @@
+// A self-signed certificate and its key, made on the spot so that none is kept with the sources.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <openssl/types.h>
+
+namespace rivelane {
+
+class Certificate {
+ public:
+  // `names` are whom it is for, as OpenSSL spells them.
+  explicit Certificate(const std::string& names = "IP:127.0.0.1,DNS:localhost");
+
+  std::string Pem() const;
+
+  // Makes this process's clients trust it: writes `file` and names it in the setting `ca_file`.
+  void Trust(const std::filesystem::path& file) const;
+
+  // Makes a server present it.
+  void Install(SSL_CTX* context) const;
+
+ private:
+  std::shared_ptr<EVP_PKEY> key_;
+  std::shared_ptr<X509> certificate_;
+};
+
+}  // namespace rivelane
