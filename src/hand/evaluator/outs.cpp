@@ -1,0 +1,38 @@
+#include "hand/evaluator/outs.h"
+
+#include <algorithm>
+
+#include "hand/evaluator/evaluate.h"
+#include "hand/evaluator/hands.h"
+
+namespace rivelane::HoldemHand {
+namespace {
+
+HandValue TypeAndTopRank(HandValue value) { return value >> TOP_CARD_SHIFT; }
+
+}  // namespace
+
+CardSet OutsMask(CardSet player, CardSet board, std::span<const CardSet> opponents) {
+  const CardSet hand = player | board;
+  const int known = BitCount(hand);
+  if (known < kHandSize || known >= kShowdownSize) return 0;
+
+  CardSet seen = hand;
+  for (const CardSet opponent : opponents) seen |= opponent;
+
+  const HandValue before = Evaluate(hand, known);
+  CardSet outs = 0;
+  for (const CardSet card : Hands(0, seen, 1)) {
+    const HandValue after = Evaluate(hand | card, known + 1);
+    const auto is_beaten = [&](CardSet opponent) {
+      return Evaluate(opponent | board | card, known + 1) < after;
+    };
+    if (TypeAndTopRank(after) > TypeAndTopRank(before) &&
+        std::ranges::all_of(opponents, is_beaten)) {
+      outs |= card;
+    }
+  }
+  return outs;
+}
+
+}  // namespace rivelane::HoldemHand

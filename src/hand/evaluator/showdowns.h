@@ -1,0 +1,28 @@
+// Every showdown that a deal can still come to, without visiting the boards one by one.
+//
+// Boards that draw the same ranks are worth the same to every player, unless someone makes a
+// flush. So each multiset of ranks is evaluated once, and stands for all its choices of suits.
+// Those choices that give someone a flush are then split off, grouped by which ranks fall in the
+// flush suit; a board has room for three cards of only one suit, so none is split off twice.
+// Heads-up before the flop that is 6,000 evaluations a player in place of 1,712,304.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "hand/evaluator/cards.h"
+#include "hand/evaluator/hand_value.h"
+
+namespace rivelane::HoldemHand {
+
+// Told that on so many `boards` the players hold these `values`, in the order of their pockets.
+using ShowdownVisitor = std::function<void(std::span<const HandValue> values, std::int64_t boards)>;
+
+// Reports exactly the values of Evaluate(pocket | full board, 7) over all of Hands(board, dead and
+// pockets, 5), even where a card is named twice. A pocket has at most two cards, and the board at
+// most five, all of the deck.
+void ForEachShowdown(std::span<const CardSet> pockets, CardSet board, CardSet dead,
+                     const ShowdownVisitor& visit);
+
+}  // namespace rivelane::HoldemHand
