@@ -24,10 +24,15 @@ rivelane_precompiled_header(test_headers <gmock/gmock.h> <gtest/gtest.h>)
 target_link_libraries(test_headers PRIVATE GTest::gmock)
 
 # rivelane_library(NAME [PUBLIC libraries...] [PRIVATE libraries...])
-# The current folder as the library rivelane::NAME.
+# The current folder as the library rivelane::NAME, less the sub-folders that it has already added.
 function(rivelane_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  get_directory_property(sub_folders SUBDIRECTORIES)
+  foreach(folder IN LISTS sub_folders)
+    file(GLOB_RECURSE taken ${folder}/*.cpp)
+    list(REMOVE_ITEM sources ${taken})
+  endforeach()
   add_library(rivelane_${name} STATIC ${sources})
   add_library(rivelane::${name} ALIAS rivelane_${name})
   target_include_directories(rivelane_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
