@@ -9,7 +9,8 @@
 namespace rivelane {
 
 void ThrowMissing(const std::type_info& type) {
-  throw NullReferenceError(fmt::format("the {} is missing", ReplaceAll(TypeName(type), "*", "")));
+  throw NullReferenceError(
+      fmt::format("the {} is missing or destroyed", ReplaceAll(TypeName(type), "*", "")));
 }
 
 }  // namespace rivelane

@@ -1,0 +1,76 @@
+#include "app/binding_lists.h"
+
+#include <algorithm>
+#include <span>
+
+#include <fmt/format.h>
+
+#include "base/errors.h"
+#include "engine/describe.h"
+#include "foundation/describe.h"
+#include "host/describe.h"
+#include "reflect/registry.h"
+
+namespace rivelane {
+namespace {
+
+// Whatever is described under one of these is registered without being listed.
+constexpr std::string_view kLayers[] = {"Engine.", "System.", "Web.", "Device."};
+
+// clang-format off
+constexpr std::string_view kCustom[] = {
+    // Foundation
+
+    // Application host
+    "Ostrand.App",
+
+    // Hand evaluation
+
+    // User interface
+
+    // Platform services
+};
+
+constexpr std::string_view kManual[] = {
+    "Ostrand.Lua",
+};
+// clang-format on
+
+BindList Named(std::span<const std::string_view> names) {
+  BindList types;
+  for (const std::string_view name : names) {
+    const reflect::Type* type = reflect::Registry::Instance().Find(name);
+    if (!type) throw KeyNotFoundError(fmt::format("{} is listed but not described", name));
+    types.push_back(type);
+  }
+  return types;
+}
+
+bool BelongsToALayer(const reflect::Type* type) {
+  return std::ranges::any_of(kLayers, [&](auto layer) { return type->name.starts_with(layer); });
+}
+
+}  // namespace
+
+BindList BindCustom::GetBindList() { return Named(kCustom); }
+
+BindList BindManual::GetBindList() { return Named(kManual); }
+
+void DescribeEverything() {
+  auto& registry = reflect::Registry::Instance();
+  DescribeEngine(registry);
+  DescribeFoundation(registry);
+  DescribeHost(registry);
+}
+
+BindList AllBindings() {
+  BindList all;
+  std::ranges::copy_if(reflect::Registry::Instance().Types(), std::back_inserter(all),
+                       BelongsToALayer);
+  for (const BindList& list : {BindCustom::GetBindList(), BindManual::GetBindList()}) {
+    all.insert(all.end(), list.begin(), list.end());
+  }
+  return all;
+}
+
+}  // namespace rivelane

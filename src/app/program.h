@@ -1,0 +1,33 @@
+// All the floors put together. main() makes one and runs it; so do the tests, with their own clock.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/engine.h"
+
+namespace rivelane {
+
+struct ProgramOptions {
+  // The first resource folder is the built-in one, whose settings.json holds the defaults.
+  EngineOptions engine;
+  std::optional<std::filesystem::path> settings_file;
+};
+
+class Program {
+ public:
+  // Loads the scene "Main"; the boot script runs in the first frame. Throws, naming the file, if
+  // the settings, the scene or the boot script are missing or bad.
+  Program(const ProgramOptions& options, Clock& clock);
+  ~Program();
+
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Engine& GetEngine() { return *engine_; }
+
+ private:
+  std::optional<Engine> engine_;
+};
+
+}  // namespace rivelane

@@ -1,0 +1,13 @@
+// Templates, scenes and every other asset that is a JSON file, read by the class descriptions.
+// docs/templates.md gives the format.
+#pragma once
+
+#include "engine/assets/asset_library.h"
+
+namespace rivelane {
+
+// A file with a "type" is an asset of that class, and one with "components", "children" or
+// "template" is a Template. Any other is only data, and gives null.
+Shared<Asset> LoadJsonAsset(const AssetFile& file);
+
+}  // namespace rivelane

@@ -1,0 +1,17 @@
+#include "engine/core/application.h"
+
+#include <utility>
+
+#include "engine/scene/behaviour.h"
+
+namespace rivelane {
+
+std::filesystem::path Application::InstallFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+void Application::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) != paused) Behaviour::RunPauseHooks(paused);
+}
+
+}  // namespace rivelane

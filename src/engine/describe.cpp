@@ -1,0 +1,12 @@
+#include "engine/describe.h"
+
+namespace rivelane {
+
+void DescribeEngine(reflect::Registry& registry) {
+  DescribeEngineCore(registry);
+  DescribeRoutines(registry);
+  DescribeScene(registry);
+  DescribeEngineAssets(registry);
+}
+
+}  // namespace rivelane

@@ -1,0 +1,16 @@
+// The engine's class descriptions. Each folder has its own, in its describe.cpp.
+#pragma once
+
+namespace rivelane {
+namespace reflect {
+class Registry;
+}
+
+void DescribeEngine(reflect::Registry& registry);
+
+void DescribeEngineCore(reflect::Registry& registry);
+void DescribeRoutines(reflect::Registry& registry);
+void DescribeScene(reflect::Registry& registry);
+void DescribeEngineAssets(reflect::Registry& registry);
+
+}  // namespace rivelane

@@ -1,0 +1,16 @@
+#include "engine/describe.h"
+
+#include "engine/routines/coroutine.h"
+#include "reflect/registry.h"
+
+namespace rivelane {
+
+void DescribeRoutines(reflect::Registry& registry) {
+  registry.Class<Enumerator>("Engine.Routine");
+  registry.Class<Coroutine>("Engine.Coroutine").Property("isRunning", &Coroutine::IsRunning);
+  registry.Class<WaitForSeconds>("Engine.WaitForSeconds").Constructor<float>();
+  registry.Class<WaitForSecondsRealtime>("Engine.WaitForSecondsRealtime").Constructor<float>();
+  registry.Class<WaitForEndOfFrame>("Engine.WaitForEndOfFrame").Constructor<>();
+}
+
+}  // namespace rivelane

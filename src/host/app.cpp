@@ -1,0 +1,108 @@
+#include "host/app.h"
+
+#include <utility>
+
+#include "base/immortal.h"
+#include "engine/core/application.h"
+#include "engine/core/input.h"
+#include "engine/scene/scene.h"
+#include "foundation/debug.h"
+#include "foundation/host_object.h"
+#include "host/lua.h"
+
+namespace rivelane {
+namespace {
+
+constexpr int kFrameRate = 60;
+
+struct ScriptCallbacks {
+  App::OnBinaryDelegate onBinary;
+  App::OnInputEvent onTouch;
+  App::OnInputEvent onBack;
+};
+
+template <class Callback>
+void BindIfDefined(std::string_view path, Callback& callback) {
+  const Value function = Lua::GetFunction(path);
+  if (!function.IsNil()) callback = function.As<Callback>();
+}
+
+// The first start and every restart.
+void StartScripts() {
+  Application::targetFrameRate = kFrameRate;
+  try {
+    if (const auto& request = Immortal<App::StartSteps>().request_advertising_identifier) request();
+  } catch (const std::exception& error) {
+    // The game can do without the identifier, but not without its scripts.
+    Debug::LogError(error);
+  }
+  Lua::Close();
+  Lua::Initialize();
+}
+
+}  // namespace
+
+void App::SetStartSteps(StartSteps steps) { Immortal<StartSteps>() = std::move(steps); }
+
+Ref<App> App::Self() { return static_cast<App*>(host_object.Get()); }
+
+void App::SetSelf(Ref<App> app) { host_object = app; }
+
+void App::OnLuaInitialized() {
+  auto& callbacks = Immortal<ScriptCallbacks>();
+  BindIfDefined("Net.OnBinary", callbacks.onBinary);
+  BindIfDefined("App.OnBackButton", callbacks.onBack);
+  BindIfDefined("App.OnTouch", callbacks.onTouch);
+}
+
+void App::Close() {
+  Immortal<ScriptCallbacks>() = {};
+  StopAllCoroutine();
+}
+
+Shared<Coroutine> App::StartCoroutine(Routine enumerator) {
+  return host_object->StartCoroutine(std::move(enumerator));
+}
+
+void App::StopCoroutine(const Routine& enumerator) { host_object->StopCoroutine(enumerator); }
+
+void App::StopCoroutine(const Shared<Coroutine>& coroutine) {
+  host_object->StopCoroutine(coroutine);
+}
+
+void App::StopAllCoroutine() { host_object->StopAllCoroutines(); }
+
+void App::OnBinary(Bytes data) {
+  if (const auto& callback = Immortal<ScriptCallbacks>().onBinary) callback(std::move(data));
+}
+
+// A second App is the one of a reloaded scene. It is only the signal to start the scripts anew.
+void App::OnCreate() {
+  if (Self()) {
+    Scene::Destroy(GetGameObject());
+    StartScripts();
+  } else {
+    SetSelf(this);
+    Scene::DontDestroyOnLoad(GetGameObject());
+  }
+}
+
+void App::OnStart() {
+  if (Self() != this) return;
+  Input::multiTouchEnabled = false;
+  if (const auto& add = Immortal<StartSteps>().add_components) add(GetGameObject());
+  StartScripts();
+}
+
+void App::OnUpdate() {
+  if (!Lua::IsInitialize()) return;
+  const auto& callbacks = Immortal<ScriptCallbacks>();
+  if (Input::WasPointerPressed() && callbacks.onTouch) callbacks.onTouch();
+  if (Input::WasBackKeyPressed() && callbacks.onBack) callbacks.onBack();
+}
+
+void App::OnPause(bool paused) {
+  if (Lua::IsInitialize()) Lua::Call("App.OnApplicationPause", paused);
+}
+
+}  // namespace rivelane

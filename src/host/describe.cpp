@@ -1,0 +1,44 @@
+#include "host/describe.h"
+
+#include "engine/routines/coroutine.h"
+#include "host/app.h"
+#include "host/lua.h"
+#include "host/script_coroutines.h"
+#include "reflect/registry.h"
+
+namespace rivelane {
+namespace {
+
+using reflect::Registry;
+using reflect::WithParameters;
+
+void DescribeScriptHost(Registry& registry) {
+  registry.Class<Lua>("Ostrand.Lua")
+      .Function("LoadString", Lua::LoadString)
+      .Function("LoadFile", Lua::LoadFile);
+
+  // A script function serves wherever a routine is expected.
+  registry.Extend<Enumerator>().ConvertsFrom(ScriptCoroutines::LuaCoroutine);
+  registry.Extend<Behaviour>().Method("StartCoroutine", ScriptCoroutines::StartCoroutine);
+}
+
+void DescribeApp(Registry& registry) {
+  registry.Class<App, Behaviour>("Ostrand.App")
+      .StaticProperty("Self", App::Self, App::SetSelf)
+      .StaticProperty("IsInGame", App::IsInGame)
+      .Function("OnLuaInitialized", App::OnLuaInitialized)
+      .Function("Close", App::Close)
+      .Function("StartCoroutine", App::StartCoroutine)
+      .Function("StopCoroutine", WithParameters<const Routine&>(App::StopCoroutine))
+      .Function("StopCoroutine", WithParameters<const Shared<Coroutine>&>(App::StopCoroutine))
+      .Function("StopAllCoroutine", App::StopAllCoroutine);
+}
+
+}  // namespace
+
+void DescribeHost(Registry& registry) {
+  DescribeScriptHost(registry);
+  DescribeApp(registry);
+}
+
+}  // namespace rivelane

@@ -1,0 +1,108 @@
+#include "script/handles.h"
+
+#include "base/main_thread.h"
+#include "base/strings.h"
+#include "script/stack.h"
+#include "script/state.h"
+
+namespace rivelane::script {
+namespace {
+
+class ScriptFunction final : public reflect::Function, public Anchor {
+ public:
+  using Anchor::Anchor;
+
+  Value Call(std::span<const Value> arguments) const override {
+    Value result;
+    Enter([&](lua_State* lua) {
+      PushAll(lua, arguments);
+      lua_call(lua, lua_gettop(lua) - 1, LUA_MULTRET);
+      result = ReadAll(lua);
+    });
+    return result;
+  }
+};
+
+class ScriptTable final : public reflect::Table, public Anchor {
+ public:
+  using Anchor::Anchor;
+
+  Value RawGet(const Value& key) const override {
+    Value found;
+    Enter([&](lua_State* lua) {
+      script::Push(lua, key);
+      lua_rawget(lua, 1);
+      found = Read(lua, -1);
+    });
+    return found;
+  }
+
+  std::size_t Length() const override {
+    std::size_t length = 0;
+    Enter([&](lua_State* lua) { length = lua_rawlen(lua, 1); });
+    return length;
+  }
+
+  std::vector<Entry> Entries() const override {
+    std::vector<Entry> entries;
+    Enter([&](lua_State* lua) {
+      for (lua_pushnil(lua); lua_next(lua, 1); lua_pop(lua, 1)) {
+        entries.emplace_back(Read(lua, -2), Read(lua, -1));
+      }
+    });
+    return entries;
+  }
+
+  Value Get(std::string_view path) const override {
+    Value found;
+    Enter([&](lua_State* lua) {
+      for (const std::string_view name : Split(path, ".")) {
+        if (!lua_istable(lua, 1)) return;
+        PushText(lua, name);
+        lua_gettable(lua, 1);
+        lua_replace(lua, 1);
+      }
+      found = Read(lua, 1);
+    });
+    return found;
+  }
+};
+
+}  // namespace
+
+Anchor::Anchor(lua_State* lua, int index) : state_(State::Of(lua).weak_from_this()) {
+  luaL_checkstack(lua, 2, nullptr);
+  lua_pushvalue(lua, index);
+  slot_ = luaL_ref(lua, LUA_REGISTRYINDEX);
+}
+
+Anchor::~Anchor() {
+  const auto release = [weak = state_, slot = slot_] {
+    if (const auto state = weak.lock()) state->Release(slot);
+  };
+  // A worker may be the last to hold a callback that it was only carrying.
+  MainThread::IsCurrent() ? release() : MainThread::Post(release);
+}
+
+void Anchor::Push(lua_State* lua) const {
+  if (state_.lock().get() != &State::Of(lua)) return lua_pushnil(lua);
+  lua_rawgeti(lua, LUA_REGISTRYINDEX, slot_);
+}
+
+bool Anchor::Enter(const std::function<void(lua_State*)>& work) const {
+  const auto state = state_.lock();
+  return state && state->Enter([&](lua_State* lua) {
+    lua_rawgeti(lua, LUA_REGISTRYINDEX, slot_);
+    work(lua);
+  });
+}
+
+Shared<reflect::Function> FunctionAt(lua_State* lua, int index) {
+  return MakeShared<ScriptFunction>(lua, index);
+}
+
+Shared<reflect::Table> TableAt(lua_State* lua, int index) {
+  return MakeShared<ScriptTable>(lua, index);
+}
+
+}  // namespace rivelane::script

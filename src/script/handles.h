@@ -1,0 +1,43 @@
+// How the host holds on to the scripts' functions, tables and coroutines. Private to script/.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <lua.h>
+
+#include "reflect/value.h"
+
+namespace rivelane::script {
+
+class State;
+
+// Keeps one Lua value from being collected, without keeping its interpreter open.
+class Anchor {
+ public:
+  Anchor(lua_State* lua, int index);
+  virtual ~Anchor();
+
+  Anchor(const Anchor&) = delete;
+  Anchor& operator=(const Anchor&) = delete;
+
+  // Pushes nil into any interpreter but its own.
+  void Push(lua_State* lua) const;
+
+  // As State::Enter, with the value at index 1. Does nothing once the interpreter has closed.
+  bool Enter(const std::function<void(lua_State*)>& work) const;
+
+ private:
+  std::weak_ptr<State> state_;
+  int slot_;
+};
+
+Shared<reflect::Function> FunctionAt(lua_State* lua, int index);
+Shared<reflect::Table> TableAt(lua_State* lua, int index);
+
+template <class Handle>
+void PushHandle(lua_State* lua, const Handle& handle) {
+  dynamic_cast<const Anchor&>(handle).Push(lua);
+}
+
+}  // namespace rivelane::script

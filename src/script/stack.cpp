@@ -1,0 +1,127 @@
+#include "script/stack.h"
+
+#include <new>
+
+#include <lauxlib.h>
+
+#include "script/binding.h"
+#include "script/handles.h"
+
+namespace rivelane::script {
+namespace {
+
+using reflect::Kind;
+
+// Only its address matters: it is the registry's key of the identities, and the mark of a userdata
+// of ours. A mark inside the block, unlike a metatable, is beyond the reach of the debug library.
+const char kOurs = 0;
+
+struct HostUserdata {
+  const void* mark = &kOurs;
+  Value value;
+};
+
+// Pushing a host value goes a few slots deep, and a full stack must not be the reason it fails.
+constexpr int kWorkingSlots = 8;
+
+// Where an object or a box lives; null once it is destroyed.
+const void* AddressOf(const Value& value) {
+  if (value.GetKind() == Kind::Object) return value.Raw<Value::ObjectHandle>().ref.Get();
+  return value.GetKind() == Kind::Box ? value.Raw<Value::Box>().pointer.get() : nullptr;
+}
+
+void PushHostValue(lua_State* lua, const Value& value) {
+  const void* address = AddressOf(value);
+  if (!address) return lua_pushnil(lua);
+
+  luaL_checkstack(lua, kWorkingSlots, nullptr);
+  lua_rawgetp(lua, LUA_REGISTRYINDEX, &kOurs);
+  lua_rawgetp(lua, -1, address);
+  // What stands under the address may be a destroyed object whose memory has been used again.
+  const Value* known = HostValueAt(lua, -1);
+  if (!known || AddressOf(*known) != address || !known->GetType()->IsA(*value.GetType())) {
+    lua_pop(lua, 1);
+    PushInstanceMetatable(lua, *value.GetType());
+    new (lua_newuserdata(lua, sizeof(HostUserdata))) HostUserdata{.value = value};
+    lua_insert(lua, -2);
+    lua_setmetatable(lua, -2);
+    lua_pushvalue(lua, -1);
+    lua_rawsetp(lua, -3, address);
+  }
+  lua_remove(lua, -2);
+}
+
+}  // namespace
+
+void OpenIdentities(lua_State* lua) {
+  lua_newtable(lua);
+  lua_createtable(lua, 0, 1);
+  lua_pushliteral(lua, "v");
+  lua_setfield(lua, -2, "__mode");
+  lua_setmetatable(lua, -2);
+  lua_rawsetp(lua, LUA_REGISTRYINDEX, &kOurs);
+}
+
+void Push(lua_State* lua, const Value& value) {
+  switch (value.GetKind()) {
+    case Kind::Boolean: return lua_pushboolean(lua, value.Raw<bool>());
+    case Kind::Integer: return lua_pushinteger(lua, value.Raw<std::int64_t>());
+    case Kind::Number: return lua_pushnumber(lua, value.Raw<double>());
+    case Kind::String: return PushText(lua, value.Raw<std::string>());
+    case Kind::Object:
+    case Kind::Box: return PushHostValue(lua, value);
+    case Kind::Function: return PushHandle(lua, *value.Raw<Shared<reflect::Function>>());
+    case Kind::Table: return PushHandle(lua, *value.Raw<Shared<reflect::Table>>());
+    case Kind::Class: return PushClassTable(lua, *value.Raw<const reflect::Type*>());
+    default: return lua_pushnil(lua);
+  }
+}
+
+void PushAll(lua_State* lua, std::span<const Value> values) {
+  for (const Value& value : values) {
+    luaL_checkstack(lua, 1, "too many values");
+    Push(lua, value);
+  }
+}
+
+Value Read(lua_State* lua, int index) {
+  switch (lua_type(lua, index)) {
+    case LUA_TBOOLEAN: return lua_toboolean(lua, index) != 0;
+    case LUA_TNUMBER:
+      if (lua_isinteger(lua, index)) return lua_tointeger(lua, index);
+      return lua_tonumber(lua, index);
+    case LUA_TSTRING: return TextAt(lua, index);
+    case LUA_TFUNCTION: return FunctionAt(lua, index);
+    case LUA_TTABLE:
+      if (const reflect::Type* type = ClassAt(lua, index)) return *type;
+      return TableAt(lua, index);
+    default: {
+      const Value* value = HostValueAt(lua, index);
+      return value ? *value : Value();
+    }
+  }
+}
+
+Value ReadAll(lua_State* lua) {
+  const int count = lua_gettop(lua);
+  if (count <= 1) return count == 0 ? Value() : Read(lua, 1);
+  std::vector<Value> values;
+  for (int index = 1; index <= count; ++index) values.push_back(Read(lua, index));
+  return Value(std::move(values));
+}
+
+std::string_view TextAt(lua_State* lua, int index) {
+  if (lua_type(lua, index) != LUA_TSTRING) return {};
+  std::size_t size = 0;
+  const char* text = lua_tolstring(lua, index, &size);
+  return {text, size};
+}
+
+Value* HostValueAt(lua_State* lua, int index) {
+  // A light userdata has an address too, but its length is 0.
+  auto* userdata = static_cast<HostUserdata*>(lua_touserdata(lua, index));
+  if (!userdata || lua_rawlen(lua, index) != sizeof(HostUserdata)) return nullptr;
+  return userdata->mark == &kOurs ? &userdata->value : nullptr;
+}
+
+}  // namespace rivelane::script
