@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "base/errors.h"
+#include "device/describe.h"
 #include "engine/describe.h"
 #include "foundation/describe.h"
 #include "host/describe.h"
@@ -59,6 +60,7 @@ BindList BindManual::GetBindList() { return Named(kManual); }
 void DescribeEverything() {
   auto& registry = reflect::Registry::Instance();
   DescribeEngine(registry);
+  DescribeDevice(registry);
   DescribeFoundation(registry);
   DescribeHost(registry);
 }

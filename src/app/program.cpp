@@ -5,8 +5,10 @@
 #include "app/binding_lists.h"
 #include "base/errors.h"
 #include "base/settings.h"
+#include "device/phone.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
+#include "engine/core/application.h"
 #include "host/app.h"
 #include "host/lua.h"
 
@@ -21,6 +23,7 @@ Program::Program(const ProgramOptions& options, Clock& clock) {
   App::SetStartSteps({});
 
   engine_.emplace(options.engine, clock);
+  Phone::Open(Application::DataFolder());
   if (!Resources::Load<TextAsset>(Lua::kBootScript)) {
     throw Error(fmt::format("the boot script \"{}\" is not among the resources", Lua::kBootScript));
   }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/immortal.h"
+#include "device/phone.h"
 #include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/scene/scene.h"
@@ -71,6 +72,8 @@ void App::StopCoroutine(const Shared<Coroutine>& coroutine) {
 }
 
 void App::StopAllCoroutine() { host_object->StopAllCoroutines(); }
+
+void App::Vibrate() { Phone::Get().hardware->Vibrate(); }
 
 void App::OnBinary(Bytes data) {
   if (const auto& callback = Immortal<ScriptCallbacks>().onBinary) callback(std::move(data));

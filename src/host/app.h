@@ -37,6 +37,8 @@ class App final : public Behaviour {
   static void StopCoroutine(const Shared<Coroutine>& coroutine);
   static void StopAllCoroutine();
 
+  static void Vibrate();
+
   // A frame from the game server. It is dropped while "Net.OnBinary" is not bound.
   static void OnBinary(Bytes data);
 

@@ -31,7 +31,8 @@ void DescribeApp(Registry& registry) {
       .Function("StartCoroutine", App::StartCoroutine)
       .Function("StopCoroutine", WithParameters<const Routine&>(App::StopCoroutine))
       .Function("StopCoroutine", WithParameters<const Shared<Coroutine>&>(App::StopCoroutine))
-      .Function("StopAllCoroutine", App::StopAllCoroutine);
+      .Function("StopAllCoroutine", App::StopAllCoroutine)
+      .Function("Vibrate", App::Vibrate);
 }
 
 }  // namespace
