@@ -8,6 +8,7 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/strings.h"
+#include "engine/core/application.h"
 
 namespace rivelane {
 namespace {
@@ -72,6 +73,10 @@ std::uint16_t CommonFunction::GetU16(std::string_view text) {
 float CommonFunction::GetFloat(std::string_view text) {
   return ParseNumber<float>(text).value_or(0);
 }
+
+std::string CommonFunction::GetDefaultLocalPath() { return Application::DataFolder(); }
+
+std::string CommonFunction::GetDefaultDataPath() { return Application::InstallFolder(); }
 
 std::unique_ptr<std::ifstream> CommonFunction::SafeOpenReadFile(const std::string& file) {
   return fs::exists(file) ? Open<std::ifstream>(file) : nullptr;

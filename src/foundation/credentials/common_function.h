@@ -27,6 +27,10 @@ class CommonFunction {
   static std::uint16_t GetU16(std::string_view text);
   static float GetFloat(std::string_view text);
 
+  // Where the application stores things, and where it is installed.
+  static std::string GetDefaultLocalPath();
+  static std::string GetDefaultDataPath();
+
   // Nothing if there is no such file.
   static std::unique_ptr<std::ifstream> SafeOpenReadFile(const std::string& file);
   static std::optional<Bytes> ReadAllByte(const std::string& file);

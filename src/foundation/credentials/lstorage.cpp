@@ -1,0 +1,140 @@
+#include "foundation/credentials/lstorage.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "base/errors.h"
+#include "base/files.h"
+#include "base/strings.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/text_asset.h"
+#include "foundation/debug.h"
+
+namespace rivelane {
+namespace {
+
+using namespace std::string_view_literals;
+
+// `closing` is the splitter that follows `text`. A text that ends in the first three characters of
+// that one would be cut early too.
+void CheckStorable(std::string_view text, std::string_view closing) {
+  const auto splitters = {LStorage::SPLITTER_0, LStorage::SPLITTER_1, LStorage::SPLITTER_2};
+  const auto in_text = [text](std::string_view splitter) { return Contains(text, splitter); };
+  if (std::ranges::any_of(splitters, in_text) ||
+      text.ends_with(closing.substr(0, closing.size() - 1))) {
+    throw ArgumentError("a stored key or value must not contain a splitter");
+  }
+}
+
+}  // namespace
+
+bool LStorage::Init(std::string key, std::string default_key, std::string file_name,
+                    std::string trash_resource) {
+  m_key = std::move(key);
+  m_defaultKey = std::move(default_key);
+  m_fileName = std::move(file_name);
+  m_trashPath = std::move(trash_resource);
+  m_des.SetKey(m_key);
+  return Load();
+}
+
+bool LStorage::Load() {
+  std::optional<std::string> file;
+  try {
+    file = ReadFile(m_fileName);
+  } catch (const Error&) {
+    return false;
+  }
+  if (!file) return false;
+
+  const std::string_view line = WithoutByteOrderMark(*file);
+  const std::string_view cipher_text =
+      line.substr(0, std::min(line.find_first_of("\r\n"), line.find(SPLITTER_0)));
+  std::string plain_text = m_des.Decrypt(cipher_text);
+  if (plain_text.empty()) {
+    m_des.SetKey(m_defaultKey);
+    plain_text = m_des.Decrypt(cipher_text);
+  }
+  if (!AddEntries(plain_text)) return false;
+  m_bLoaded = true;
+  return true;
+}
+
+bool LStorage::AddEntries(std::string_view plain_text) {
+  for (const std::string_view entry : Split(plain_text, SPLITTER_1)) {
+    if (entry.empty()) continue;
+    const auto parts = Split(entry, SPLITTER_2);
+    if (parts.size() < 2) return false;
+    if (!Find(parts[0])) m_data.push_back({std::string(parts[0]), std::string(parts[1])});
+  }
+  return true;
+}
+
+void LStorage::CheckLoad() {
+  if (!m_bLoaded) Load();
+}
+
+void LStorage::Save() {
+  std::string plain_text;
+  for (const auto& [key, value] : m_data) {
+    plain_text += fmt::format("{}{}{}{}", key, SPLITTER_2, value, SPLITTER_1);
+  }
+  try {
+    m_des.SetKey(m_key);
+    const std::string cipher_text = m_des.Encrypt(plain_text);
+    if (cipher_text.empty()) throw Error("the \"credentials\" settings give no key");
+    ReplaceFile(m_fileName, fmt::format("{}{}{}\n", cipher_text, SPLITTER_0, GetTrashData()));
+  } catch (const std::exception& error) {
+    Debug::LogError("The credential store was not saved: " + ErrorText(error));
+  }
+}
+
+void LStorage::Clear() {
+  m_data.clear();
+  Save();
+}
+
+void LStorage::CheckEntry(std::string_view field, std::string_view value) {
+  CheckStorable(field, SPLITTER_2);
+  CheckStorable(Trim(value), SPLITTER_1);
+}
+
+void LStorage::SetValue(std::string_view field, std::string_view value) {
+  CheckEntry(field, value);
+  value = Trim(value);
+  const auto entry = std::ranges::find(m_data, field, &Entry::key);
+  if (entry == m_data.end()) {
+    m_data.push_back({std::string(field), std::string(value)});
+  } else {
+    entry->value = value;
+  }
+}
+
+const std::string* LStorage::Find(std::string_view field) const {
+  const auto entry = std::ranges::find(m_data, field, &Entry::key);
+  return entry == m_data.end() ? nullptr : &entry->value;
+}
+
+const std::string& LStorage::GetStr(std::string_view field) const {
+  if (const std::string* value = Find(field)) return *value;
+  throw KeyNotFoundError(fmt::format("nothing is stored under \"{}\"", field));
+}
+
+const std::string& LStorage::GetTrashData() {
+  if (!m_trashData) SetTrashData();
+  return *m_trashData;
+}
+
+void LStorage::SetTrashData() {
+  const auto resource = Resources::Load<TextAsset>(m_trashPath);
+  if (!resource) Debug::LogError("The resource " + m_trashPath + " is missing");
+
+  std::string trash(resource ? resource->Text() : "");
+  for (const std::string_view unwanted : {"\0"sv, "\r"sv, "\n"sv, SPLITTER_0, SPLITTER_1}) {
+    trash = ReplaceAll(trash, unwanted, "");
+  }
+  m_trashData = std::move(trash);
+}
+
+}  // namespace rivelane

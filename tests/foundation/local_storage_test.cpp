@@ -1,0 +1,180 @@
+#include "foundation/credentials/local_storage.h"
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/errors.h"
+#include "base/files.h"
+#include "base/settings.h"
+#include "foundation/credentials/aes2.h"
+#include "foundation/credentials/lstorage.h"
+#include "foundation/credentials/safe_key_generator.h"
+#include "support/engine_test.h"
+
+namespace rivelane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::IsEmpty;
+
+class LocalStorageTest : public EngineTest {
+ protected:
+  LocalStorageTest() { Settings::MergeFile(Options().resource_folders[0] / "settings.json"); }
+
+  std::string FileOf(int copy) const {
+    return Options().data_folder.string().append(LocalStorage::FILE_PATH[copy]);
+  }
+
+  void WriteCopy(int copy, std::string_view plain_text) const {
+    ReplaceFile(FileOf(copy), Des::instance().Encrypt(plain_text) + "#$$#trash\n");
+  }
+
+  // A copy as the next run would find it.
+  LStorage Reloaded(int copy) const {
+    LStorage storage;
+    storage.Init("any key", "", FileOf(copy), "");
+    return storage;
+  }
+};
+
+std::string OutputOf(const std::string& command) {
+  FILE* const pipe = popen(command.c_str(), "r");
+  std::string output;
+  for (int c = 0; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+  EXPECT_EQ(pclose(pipe), 0) << command;
+  return output;
+}
+
+TEST_F(LocalStorageTest, EachCopyOpensWithOpenSslUnderTheDerivedKey) {
+  using namespace std::string_view_literals;
+  WriteResource("TrashLocalData/Trash_0.txt", "t\0r\r\na#$$#s@%%@h"sv);
+  LocalStorage::SetLogin("someone", "old");
+  LocalStorage::SetLogin("  플레이어 ", "s3cret");
+  EXPECT_EQ(LocalStorage::GetValue("szID"), "플레이어");
+
+  const AES2::Key key = AES2::PLAES2GetSiteCodePVKey(Settings::GetText("credentials.site_code"), "");
+  for (int copy = 0; copy < LocalStorage::MAX_TYPE; ++copy) {
+    const std::string line = ReadFile(FileOf(copy)).value();
+    const auto cipher =
+        folder_.Write("cipher", AsText(AES2::hex2Byte(line.substr(0, line.find('#')))));
+    EXPECT_EQ(OutputOf(fmt::format("openssl enc -d -aes-256-ecb -K {} -in '{}'",
+                                   AES2::byte2Hex(key), cipher.string())),
+              "szID$%%$플레이어@%%@szPWD$%%$s3cret@%%@");
+    EXPECT_EQ(fs::status(FileOf(copy)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  }
+  EXPECT_THAT(*ReadFile(FileOf(0)), testing::MatchesRegex("[0-9A-F]{96}#\\$\\$#trash\n"));
+  EXPECT_THAT(TakeLogged(LogType::Log), IsEmpty());
+}
+
+TEST_F(LocalStorageTest, AValueIsReadOnlyIfAllThreeCopiesAgree) {
+  WriteCopy(0, "same$%%$1@%%@lost$%%$2@%%@differs$%%$a@%%@empty$%%$@%%@");
+  WriteCopy(1, "same$%%$1$%%$x@%%@@%%@same$%%$later@%%@differs$%%$a@%%@damage@%%@lost$%%$2@%%@");
+  WriteCopy(2, "same$%%$1@%%@lost$%%$2@%%@differs$%%$A@%%@");
+
+  EXPECT_EQ(LocalStorage::GetValue("same"), "1");
+  for (const char* field : {"lost", "differs", "empty"}) EXPECT_EQ(LocalStorage::GetValue(field), "");
+  EXPECT_THAT(TakeLogged(LogType::Log), Mention("GetValue - Not Exist Data 1 field::lost",
+                                                "GetValue - INVALID_DATA 2 field::differs",
+                                                "GetValue - Not Exist Data 0 field::empty"));
+
+  LocalStorage::SetValue("differs", "b");
+  EXPECT_EQ(LocalStorage::GetValue("differs"), "b");
+}
+
+TEST_F(LocalStorageTest, DamagedFilesReadAsMissingValues) {
+  const std::string sound = Des::instance().Encrypt("n$%%$2.5@%%@");
+  for (const std::string& content : {std::string(), std::string("\n"), sound.substr(2),
+                                     "XY" + sound, "\n" + sound, std::string(64, '\0')}) {
+    ReplaceFile(FileOf(0), content);
+    EXPECT_THROW(Reloaded(0).GetStr("n"), KeyNotFoundError);
+  }
+  ReplaceFile(FileOf(0), sound + "\r\nanother line");
+  EXPECT_EQ(Reloaded(0).GetS32("n"), 2);
+}
+
+TEST_F(LocalStorageTest, RefusesWhatWouldNotReadBackBeforeAnythingChanges) {
+  const std::pair<const char*, const char*> entries[] = {
+      {"k", "a#$$#b"}, {"k", "a@%%@b"}, {"k$%%$", "v"}, {"k", "ends in @%% "}, {"k$%%", "v"}};
+  for (const auto& [key, value] : entries) {
+    EXPECT_THROW(LocalStorage::SetValue(key, value), ArgumentError) << key << value;
+  }
+  EXPECT_THROW(LocalStorage::SetLogin("someone", "pass$%%$word"), ArgumentError);
+  EXPECT_EQ(LocalStorage::GetValue("szID"), "");
+  EXPECT_FALSE(fs::exists(FileOf(0)));
+}
+
+TEST_F(LocalStorageTest, ASaveThatFailsIsLoggedAndLeavesTheOldFiles) {
+  LocalStorage::SetValue("szID", "someone");
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit full_disk{.rlim_cur = 1 << 16, .rlim_max = RLIM_INFINITY};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full_disk), 0);
+
+  LocalStorage::SetValue("szPWD", "s3cret" + std::string(1 << 16, '!'));
+  const auto errors = TakeLogged(LogType::Error);
+  EXPECT_THAT(errors, Mention("Rules.dll", "Vessik.qzv", "sprash.qzv"));
+  EXPECT_THAT(errors, testing::Each(testing::Not(testing::HasSubstr("s3cret"))));
+
+  Settings::Merge(R"({"credentials": {"first_table": "too short"}})", "test");
+  LocalStorage::SetValue("szPWD", "short");
+  EXPECT_THAT(TakeLogged(LogType::Error), Mention("no key", "no key", "no key"));
+
+  Settings::MergeFile(Options().resource_folders[0] / "settings.json");
+  for (int copy = 0; copy < 3; ++copy) EXPECT_EQ(Reloaded(copy).GetStr("szID"), "someone");
+}
+
+TEST_F(LocalStorageTest, AMissingTrashResourceDoesNotStopASave) {
+  LStorage storage = Reloaded(0);
+  storage.SetValue("n", -5);
+  storage.Save();
+  EXPECT_THAT(TakeLogged(LogType::Error), Mention("is missing"));
+  EXPECT_THAT(*ReadFile(FileOf(0)), testing::EndsWith("#$$#\n"));
+  EXPECT_EQ(Reloaded(0).GetS64("n"), -5);
+}
+
+TEST_F(LocalStorageTest, AProcessKilledWhileWritingLosesNoEarlierField) {
+  for (int copy = 0; copy < 3; ++copy) WriteCopy(copy, "szID$%%$someone@%%@");
+
+  for (int run = 0; run < 40; ++run) {
+    int writing[2];
+    ASSERT_EQ(pipe(writing), 0);
+    const pid_t child = fork();
+    for (int count = 0; child == 0; ++count) {
+      LocalStorage::SetValue("count", std::to_string(count));
+      if (count == 0) close(writing[1]);
+    }
+    close(writing[1]);
+    char nothing = 0;
+    ASSERT_EQ(read(writing[0], &nothing, 1), 0);
+    close(writing[0]);
+    // Not a wait: it moves the kill to another point of the writes in each run.
+    std::this_thread::sleep_for(std::chrono::microseconds(137 * run));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    for (int copy = 0; copy < 3; ++copy) {
+      ASSERT_EQ(Reloaded(copy).GetStr("szID"), "someone");
+      ASSERT_NE(Reloaded(copy).Find("count"), nullptr);
+    }
+  }
+}
+
+TEST_F(LocalStorageTest, TheKeyTextIsTheActivitysOrElseTheDefault) {
+  SafeKeyGenerator generator;
+  EXPECT_EQ(generator.GetKey("default"), "default");
+  Settings::Merge(R"({"device": {"key_text": "from the phone"}})", "test");
+  EXPECT_EQ(generator.GetKey("default"), "from the phone");
+  Settings::Merge(R"({"device": {"failing_calls": ["GetKey"]}})", "test");
+  EXPECT_EQ(generator.GetKey("default"), "default");
+  EXPECT_THAT(TakeLogged(LogType::Log), Mention("############ SafeKeyGenerator Exception : "));
+
+  EXPECT_THAT(SafeKeyGenerator::CreateKey(32), testing::MatchesRegex("[A-Z]{32}"));
+}
+
+}  // namespace
+}  // namespace rivelane
