@@ -58,7 +58,8 @@ TEST_F(LocalStorageTest, EachCopyOpensWithOpenSslUnderTheDerivedKey) {
   LocalStorage::SetLogin("  플레이어 ", "s3cret");
   EXPECT_EQ(LocalStorage::GetValue("szID"), "플레이어");
 
-  const AES2::Key key = AES2::PLAES2GetSiteCodePVKey(Settings::GetText("credentials.site_code"), "");
+  const AES2::Key key =
+      AES2::PLAES2GetSiteCodePVKey(Settings::GetText("credentials.site_code"), "");
   for (int copy = 0; copy < LocalStorage::MAX_TYPE; ++copy) {
     const std::string line = ReadFile(FileOf(copy)).value();
     const auto cipher =
@@ -66,7 +67,8 @@ TEST_F(LocalStorageTest, EachCopyOpensWithOpenSslUnderTheDerivedKey) {
     EXPECT_EQ(OutputOf(fmt::format("openssl enc -d -aes-256-ecb -K {} -in '{}'",
                                    AES2::byte2Hex(key), cipher.string())),
               "szID$%%$플레이어@%%@szPWD$%%$s3cret@%%@");
-    EXPECT_EQ(fs::status(FileOf(copy)).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(FileOf(copy)).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
   }
   EXPECT_THAT(*ReadFile(FileOf(0)), testing::MatchesRegex("[0-9A-F]{96}#\\$\\$#trash\n"));
   EXPECT_THAT(TakeLogged(LogType::Log), IsEmpty());
@@ -78,7 +80,8 @@ TEST_F(LocalStorageTest, AValueIsReadOnlyIfAllThreeCopiesAgree) {
   WriteCopy(2, "same$%%$1@%%@lost$%%$2@%%@differs$%%$A@%%@");
 
   EXPECT_EQ(LocalStorage::GetValue("same"), "1");
-  for (const char* field : {"lost", "differs", "empty"}) EXPECT_EQ(LocalStorage::GetValue(field), "");
+  for (const char* field : {"lost", "differs", "empty"})
+    EXPECT_EQ(LocalStorage::GetValue(field), "");
   EXPECT_THAT(TakeLogged(LogType::Log), Mention("GetValue - Not Exist Data 1 field::lost",
                                                 "GetValue - INVALID_DATA 2 field::differs",
                                                 "GetValue - Not Exist Data 0 field::empty"));
