@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "app/program.h"
+#include "base/files.h"
+#include "engine/canvas/scene_drawing.h"
 #include "engine/core/application.h"
 #include "host/version.h"
 
@@ -33,7 +35,9 @@ int Main(int argc, char** argv) {
   ProgramOptions options;
   options.engine.data_folder = DefaultDataFolder();
   std::vector<fs::path> overlays;
+  ScreenOptions& screen = options.engine.screen;
   std::optional<int> frames;
+  std::optional<fs::path> screenshot;
 
   CLI::App command("Hosts the Lua scripts of an online hold'em client.", "rivelane");
   command.set_version_flag("--version", fmt::format("Rivelane {}", BuildVersion::VersionStr));
@@ -45,7 +49,14 @@ int Main(int argc, char** argv) {
       ->option_text("FILE");
   command.add_option("--data-dir", options.engine.data_folder, "Where to keep what is stored")
       ->option_text("DIR");
-  command.add_flag("--headless", options.engine.headless, "Open no window");
+  command.add_flag("--headless", screen.headless, "Open no window");
+  command
+      .add_option_function<std::pair<int, int>>(
+          "--size", [&](const auto& size) { std::tie(screen.width, screen.height) = size; },
+          "The screen's size in pixels; 720x1280 unless given")
+      ->delimiter('x')
+      ->option_text("WxH");
+  command.add_option("--screenshot", screenshot, "Save the last frame")->option_text("FILE.png");
   command.add_option("--frames", frames, "Quit after this many frames")
       ->check(CLI::Range(0, std::numeric_limits<int>::max()))
       ->option_text("N");
@@ -56,7 +67,9 @@ int Main(int argc, char** argv) {
                                          Application::InstallFolder() / "resources");
   QuitOnSignals();
   SystemClock clock;
-  Program(options, clock).GetEngine().Run(frames);
+  Program program(options, clock);
+  program.GetEngine().Run(frames);
+  if (screenshot) ReplaceFile(*screenshot, AsText(CaptureScreen()->EncodeToPNG()));
   return EXIT_SUCCESS;
 }
 

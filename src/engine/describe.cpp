@@ -7,6 +7,8 @@ void DescribeEngine(reflect::Registry& registry) {
   DescribeRoutines(registry);
   DescribeScene(registry);
   DescribeEngineAssets(registry);
+  DescribePictures(registry);
+  DescribeCanvas(registry);
 }
 
 }  // namespace rivelane

@@ -12,5 +12,7 @@ void DescribeEngineCore(reflect::Registry& registry);
 void DescribeRoutines(reflect::Registry& registry);
 void DescribeScene(reflect::Registry& registry);
 void DescribeEngineAssets(reflect::Registry& registry);
+void DescribePictures(reflect::Registry& registry);
+void DescribeCanvas(reflect::Registry& registry);
 
 }  // namespace rivelane

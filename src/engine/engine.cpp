@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "base/main_thread.h"
 #include "engine/assets/resources.h"
+#include "engine/canvas/scene_drawing.h"
 #include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -24,12 +25,14 @@ Engine::Engine(const EngineOptions& options, Clock& clock) : clock_(clock), star
   }
   Application::data_folder_ = std::filesystem::absolute(options.data_folder);
   Resources::Open(options.resource_folders);
+  Screen::Open(options.screen);
 }
 
 Engine::~Engine() {
   Application::Quit();
   Behaviour::RunQuitHooks();
   Scene::DestroyAll();
+  Screen::Close();
 }
 
 void Engine::LoadScene(std::string_view name) {
@@ -39,6 +42,7 @@ void Engine::LoadScene(std::string_view name) {
 
 void Engine::Step() {
   Time::BeginFrame(clock_.Now() - startup_);
+  Screen::PollEvents();
   Input::BeginFrame();
   Behaviour::RunStarts();
   MainThread::Drain(Log::Exception);
@@ -49,6 +53,7 @@ void Engine::Step() {
   // Whatever was made in this frame starts before it is first seen.
   Behaviour::RunStarts();
 
+  Guarded([] { Screen::Show(DrawScene); });
   Coroutine::ResumeAtEndOfFrame();
   Guarded(Scene::EndFrame);
 }

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/drawing/screen.h"
 
 namespace rivelane {
 
 struct EngineOptions {
   std::vector<std::filesystem::path> resource_folders;  // A later one wins.
   std::filesystem::path data_folder;                    // Made if it is missing.
-  bool headless = false;
+  ScreenOptions screen;
 };
 
 class Engine {

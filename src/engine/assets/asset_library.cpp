@@ -13,6 +13,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/assets/text_asset.h"
+#include "engine/pictures/sprite.h"
 
 namespace rivelane {
 namespace {
@@ -35,10 +36,27 @@ Shared<Asset> LoadText(const AssetFile& file) {
   return text;
 }
 
+Shared<Texture> ReadPicture(const AssetFile& file) {
+  try {
+    const bool is_svg = ToLower(file.location).ends_with(".svg");
+    auto texture = is_svg ? Texture::FromSvg(file.content) : Texture::Decode(AsBytes(file.content));
+    texture->name = file.name;
+    return texture;
+  } catch (const Error& error) {
+    throw FormatError(fmt::format("{}: {}", file.location, error.what()));
+  }
+}
+
+Shared<Asset> LoadTexture(const AssetFile& file) { return ReadPicture(file); }
+
+Shared<Asset> LoadSprite(const AssetFile& file) { return MakeShared<Sprite>(ReadPicture(file)); }
+
 // Where several take one extension, the first is what such a file naturally is.
 const std::vector<Loader>& Loaders() {
   static const std::vector<Loader> loaders = {
       {{".json"}, TypeOf<Asset>(), LoadJsonAsset},
+      {{".png", ".jpg", ".jpeg", ".svg"}, TypeOf<Texture>(), LoadTexture},
+      {{".png", ".jpg", ".jpeg", ".svg"}, TypeOf<Sprite>(), LoadSprite},
       {{}, TypeOf<TextAsset>(), LoadText},
   };
   return loaders;

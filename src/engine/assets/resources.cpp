@@ -31,8 +31,10 @@ class FolderLibrary final : public AssetLibrary {
           files.push_back(entry.path());
         }
       }
-      // By name, which puts a JSON file before the picture that it describes.
-      std::sort(files.begin() + from_earlier_folders, files.end());
+      // By name, but a JSON file before the picture that it describes.
+      std::ranges::sort(
+          files.begin() + from_earlier_folders, files.end(), {},
+          [](const std::string& file) { return std::pair(!file.ends_with(".json"), file); });
     }
     return files;
   }

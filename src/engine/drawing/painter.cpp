@@ -58,6 +58,7 @@ void DrawGrid(Renderer& renderer, const Quad& whole, const Spans& columns, const
       Quad cell = whole.Part({column.from, row.from}, {column.to, row.to});
       cell.source = {column.source_from, row.source_from, column.source_to - column.source_from,
                      row.source_to - row.source_from};
+      cell.is_tile = true;
       renderer.Draw(cell);
     }
   }

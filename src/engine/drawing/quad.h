@@ -33,6 +33,7 @@ struct Quad {
   int level = 0;                     // See Texture::LevelFor.
   Rect source = kWholeTexture;       // In texture coordinates, inside the texture.
   Color color = kWhite;
+  bool is_tile = false;  // It meets other quads edge to edge, and no seam may show.
 };
 
 // What two rectangles share. It has no size if they share nothing.

@@ -136,8 +136,9 @@ void SdlRenderer::DrawUpright(const Quad& quad) {
 
 void SdlRenderer::DrawInSoftware(const Quad& quad) {
   const Vector2 size(glm::length(quad.right), glm::length(quad.up));
-  // Software smooths copies but not triangles, so whatever can be a turned copy is one.
-  if (quad.texture && HasSquareCorners(quad)) {
+  // Software smooths copies but not triangles, so whatever can be a turned copy is one. Turned
+  // copies land only to the nearest pixel, which would open the seams between tiles.
+  if (quad.texture && !quad.is_tile && HasSquareCorners(quad)) {
     const Vector2 corner = quad.At({0.5F, 0.5F}) - size / 2.0F;
     const SDL_Rect target = ToPixels({corner.x, corner.y, size.x, size.y});
     if (SDL_RectEmpty(&target)) return;

@@ -1,0 +1,30 @@
+// The base of whatever is drawn on a canvas and can be hit there. It fills its object's rectangle;
+// an object shows one graphic.
+#pragma once
+
+#include "base/shared.h"
+#include "engine/canvas/material.h"
+#include "engine/core/math.h"
+#include "engine/scene/behaviour.h"
+
+namespace rivelane {
+
+class Painter;
+
+class Graphic : public Behaviour {
+ public:
+  // Called for each picture of the screen, which headless may be never. The painter fades and tints
+  // by canvas groups and the material; `color` is for the graphic to apply. It must not change the
+  // scene or call a script.
+  virtual void Paint(Painter& painter) = 0;
+
+  Color color = kWhite;
+  // Whether the pointer stops at its rectangle, however transparent.
+  bool raycastTarget = true;
+  Shared<Material> material;
+
+ protected:
+  Graphic() = default;
+};
+
+}  // namespace rivelane

@@ -1,0 +1,108 @@
+#include "engine/pictures/texture.h"
+
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "base/errors.h"
+#include "support/pictures.h"
+
+namespace rivelane {
+namespace {
+
+// Noise does not compress, so its files are long.
+Shared<Texture> Noise(int side) {
+  auto texture = MakeShared<Texture>(side, side);
+  std::uint32_t state = 1;
+  for (int i = 0; i < side * side; ++i) {
+    state = state * 1664525 + 1013904223;
+    texture->SetPixel(i % side, i / side, Color::FromBytes(state >> 24, state >> 16, state >> 8));
+  }
+  return texture;
+}
+
+TEST(Texture, ReadsPastItsEdgesAndSamplesBetweenPixels) {
+  Texture texture(2, 1);
+  texture.SetPixel(0, 0, kBlack);
+  texture.SetPixel(1, 0, {7, 1, 1, 1});
+  texture.SetPixel(2, -1, kRed);
+
+  EXPECT_EQ(texture.GetPixel(-5, 9), kBlack);
+  EXPECT_EQ(texture.GetPixel(2, 0), kWhite);
+  EXPECT_EQ(texture.GetPixelBilinear(0.25F, 0), (Color{0.5F, 0.5F, 0.5F, 1}));
+  EXPECT_EQ(texture.GetPixelBilinear(INFINITY, -INFINITY), kWhite);
+  EXPECT_EQ(texture.GetPixelBilinear(NAN, NAN), kBlack);
+}
+
+TEST(Texture, ResamplingToTheSameSizeCopiesExactly) {
+  const auto noise = Noise(15);
+  EXPECT_EQ(noise->Resampled(15, 15)->EncodeToPNG(), noise->EncodeToPNG());
+  EXPECT_THAT(Quarters(8)->Resampled(4, 2)->GetPixel(3, 1), LooksLike(kGreen));
+  EXPECT_THROW(noise->Resampled(0, 1), OutOfRangeError);
+  EXPECT_THROW(noise->Resampled(1, 1 << 30), OutOfRangeError);
+}
+
+TEST(Texture, FilesComeBackTheRightWayUp) {
+  const auto picture = Quarters(32);
+  for (const Bytes& file : {picture->EncodeToPNG(), picture->EncodeToJPG(95)}) {
+    const auto copy = Texture::Decode(file);
+    EXPECT_EQ(copy->Size(), Vector2(32, 32));
+    EXPECT_THAT(copy->GetPixel(4, 28), LooksLike(kRed));
+    EXPECT_THAT(copy->GetPixel(28, 4), LooksLike(kWhite));
+    EXPECT_THAT(copy->GetPixel(4, 4), LooksLike(kBlue));
+  }
+  EXPECT_LT(Noise(64)->EncodeToJPG(50).size(), Noise(64)->EncodeToJPG(90).size());
+}
+
+TEST(Texture, PngKeepsTransparencyAndLeavesNoDarkRim) {
+  Texture picture(2, 1);
+  picture.SetPixel(0, 0, Color::FromBytes(255, 0, 0, 128));
+  const auto copy = Texture::Decode(picture.EncodeToPNG());
+  EXPECT_EQ(copy->Pixels().At(0, 0), (Pixel{255, 0, 0, 128}));
+  EXPECT_EQ(copy->Pixels().At(1, 0), (Pixel{255, 0, 0, 0}));
+}
+
+TEST(Texture, ACutFileIsAnErrorAndADamagedOneNeverACrash) {
+  for (const Bytes& file : {Noise(8)->EncodeToPNG(), Noise(8)->EncodeToJPG(90)}) {
+    constexpr std::size_t kTrailer = 20;  // A PNG is whole without its closing chunk.
+    for (std::size_t at = 0; at < file.size() - kTrailer; ++at) {
+      EXPECT_THROW(Texture::Decode(ByteView(file).first(at)), FormatError) << at;
+      Bytes damaged = file;
+      damaged[at] ^= 0xF0;
+      try {
+        Texture::Decode(damaged);
+      } catch (const Error&) {
+      }
+    }
+  }
+}
+
+TEST(Texture, AHugeSizeIsRefusedFromTheHeaderAlone) {
+  Bytes png = Noise(8)->EncodeToPNG();
+  png[17] = 0x7F;
+  EXPECT_THROW(Texture::Decode(png), OutOfRangeError);
+
+  Bytes jpeg = Noise(8)->EncodeToJPG(90);
+  jpeg[AsText(jpeg).find("\xFF\xC0") + 5] = 0x7F;
+  EXPECT_THROW(Texture::Decode(jpeg), OutOfRangeError);
+
+  EXPECT_THROW(Texture::FromSvg("<svg width='1e9' height='9'/>"), OutOfRangeError);
+}
+
+TEST(Texture, SvgTakesItsSizeFromItsRootAndMustBeWellFormed) {
+  const std::string top = "<rect width='8' height='2' fill='red'/></svg>";
+  for (const char* root : {"<svg width='8px' height='4'>", "<svg viewBox='0,0 8 4'>"}) {
+    const auto picture = Texture::FromSvg(root + top);
+    EXPECT_EQ(picture->Size(), Vector2(8, 4)) << root;
+    EXPECT_EQ(picture->GetPixel(0, 3), kRed) << root;
+    EXPECT_EQ(picture->GetPixel(0, 0).a, 0) << root;
+  }
+  for (const char* svg : {"", "<svg width='8' height='4'><rect", "<html/>", "<svg/>"}) {
+    EXPECT_THROW(Texture::FromSvg(svg), Error) << svg;
+  }
+  // What is downloaded never reaches the SVG reader.
+  EXPECT_THROW(Texture::Decode(AsBytes("<svg width='8' height='4'/>")), FormatError);
+}
+
+}  // namespace
+}  // namespace rivelane
