@@ -11,6 +11,7 @@
 #include "foundation/describe.h"
 #include "host/describe.h"
 #include "reflect/registry.h"
+#include "script/protobuf/describe.h"
 
 namespace rivelane {
 namespace {
@@ -61,6 +62,7 @@ void DescribeEverything() {
   auto& registry = reflect::Registry::Instance();
   DescribeEngine(registry);
   DescribeDevice(registry);
+  DescribeMessages(registry);
   DescribeFoundation(registry);
   DescribeHost(registry);
 }

@@ -159,6 +159,12 @@ std::size_t Length(const Value& container) {
   return type.collection->Size(container.Unbox(type));
 }
 
+std::vector<Value> Keys(const Value& container) {
+  if (container.GetKind() == Kind::Table) return container.Raw<Shared<Table>>()->Keys();
+  const Type& type = ContainerType(container);
+  return type.collection->Keys(container.Unbox(type));
+}
+
 std::vector<Table::Entry> Entries(const Value& container) {
   if (container.GetKind() == Kind::Table) return container.Raw<Shared<Table>>()->Entries();
   const Type& type = ContainerType(container);

@@ -43,6 +43,7 @@ void Set(const Member& property, const Value& object, const Value& value);
 // These take a boxed list or map. All but the last also take a script's table, which they read
 // without its metatable.
 std::size_t Length(const Value& container);
+std::vector<Value> Keys(const Value& container);
 std::vector<Table::Entry> Entries(const Value& container);
 Value GetElement(const Value& container, const Value& key);
 void SetElement(const Value& container, const Value& key, const Value& value);

@@ -36,9 +36,10 @@ class Table {
 
   virtual ~Table() = default;
 
-  // These three ignore the metatable.
+  // These four ignore the metatable.
   virtual Value RawGet(const Value& key) const = 0;
   virtual std::size_t Length() const = 0;
+  virtual std::vector<Value> Keys() const = 0;
   virtual std::vector<Entry> Entries() const = 0;
 
   // Follows a dotted path as a script would, metatables included. Nil if it leads nowhere.

@@ -43,6 +43,14 @@ class ScriptTable final : public reflect::Table, public Anchor {
     return length;
   }
 
+  std::vector<Value> Keys() const override {
+    std::vector<Value> keys;
+    Enter([&](lua_State* lua) {
+      for (lua_pushnil(lua); lua_next(lua, 1); lua_pop(lua, 1)) keys.push_back(Read(lua, -2));
+    });
+    return keys;
+  }
+
   std::vector<Entry> Entries() const override {
     std::vector<Entry> entries;
     Enter([&](lua_State* lua) {

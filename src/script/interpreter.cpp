@@ -6,6 +6,7 @@
 #include "base/strings.h"
 #include "script/binding.h"
 #include "script/handles.h"
+#include "script/protobuf/module.h"
 #include "script/stack.h"
 #include "script/state.h"
 
@@ -63,6 +64,7 @@ Interpreter::Interpreter(Hooks hooks) : state_(std::make_shared<State>(std::move
     luaL_openlibs(lua);
     OpenIdentities(lua);
     InstallModuleSearch(lua);
+    PreloadProtobuf(lua);
     lua_register(lua, "print", Print);
   });
 }

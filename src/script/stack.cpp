@@ -6,6 +6,7 @@
 
 #include "script/binding.h"
 #include "script/handles.h"
+#include "script/protobuf/module.h"
 
 namespace rivelane::script {
 namespace {
@@ -68,8 +69,10 @@ void Push(lua_State* lua, const Value& value) {
     case Kind::Integer: return lua_pushinteger(lua, value.Raw<std::int64_t>());
     case Kind::Number: return lua_pushnumber(lua, value.Raw<double>());
     case Kind::String: return PushText(lua, value.Raw<std::string>());
-    case Kind::Object:
-    case Kind::Box: return PushHostValue(lua, value);
+    case Kind::Object: return PushHostValue(lua, value);
+    case Kind::Box:
+      if (!PushIfMessage(lua, value)) PushHostValue(lua, value);
+      return;
     case Kind::Function: return PushHandle(lua, *value.Raw<Shared<reflect::Function>>());
     case Kind::Table: return PushHandle(lua, *value.Raw<Shared<reflect::Table>>());
     case Kind::Class: return PushClassTable(lua, *value.Raw<const reflect::Type*>());

@@ -1,0 +1,180 @@
+#include "script/protobuf/message_table.h"
+
+#include <set>
+
+#include <fmt/format.h>
+#include <utf8.h>
+
+#include "base/errors.h"
+#include "protocol/field_value.h"
+#include "reflect/access.h"
+
+namespace rivelane::script {
+namespace {
+
+using google::protobuf::OneofDescriptor;
+using Protobuf::FieldDescriptor;
+using Protobuf::Message;
+using reflect::Kind;
+
+// A small table can name one long text or list many times over, so what is read is counted: each
+// text by its length, and each value by about the memory that it takes.
+constexpr std::size_t kMaxMebibytes = 16;
+constexpr std::size_t kBytesPerValue = 64;
+
+// The binding's own rules decide what a scalar takes, so Long and ULong count as integers.
+template <class T>
+T Scalar(const Value& value, const std::string& place) {
+  return reflect::Traits<T>::Unpack(reflect::Convert(value, reflect::ShapeOf<T>(), {place}));
+}
+
+// A list or a map may also be one of the host's.
+std::vector<Value> KeysOf(const Value& value, const std::string& place, bool host_container_fits) {
+  if (value.GetKind() == Kind::Table || host_container_fits) return reflect::Keys(value);
+  throw InvalidCastError(fmt::format("{} is {}, expected a table", place, reflect::Phrase(value)));
+}
+
+// A key in a message: a text in quotes and cut to length, a number as it is, anything else by kind.
+std::string KeyText(const Value& key) {
+  if (key.GetKind() == Kind::String)
+    return fmt::format("\"{}\"", key.Raw<std::string>().substr(0, 64));
+  return key.GetKind() == Kind::Integer ? reflect::ToText(key) : "that is " + reflect::Phrase(key);
+}
+
+void Put(Message& to, const FieldDescriptor& field, auto set, auto add, auto value) {
+  (to.GetReflection()->*(field.is_repeated() ? add : set))(&to, &field, std::move(value));
+}
+
+// No message of the schema contains its own type, so the descent ends whatever the table does: one
+// that contains itself soon has a field too many, or a table where a scalar belongs.
+//
+// `place` is the way to a value, for errors: "ClientReq.CreateRoom.Players[2].SeatNo".
+class TableReader {
+ public:
+  void ReadMessage(Message& message, const Value& table, const std::string& place) {
+    const Protobuf::Descriptor& type = *message.GetDescriptor();
+    std::vector<const OneofDescriptor*> named_choices;
+    for (const Value& key : KeysOf(table, place, false)) {
+      const std::string name = key.GetKind() == Kind::String ? key.Raw<std::string>() : "";
+      if (const FieldDescriptor* field = type.FindFieldByName(name)) {
+        RefuseSecondMember(message, *field, place);
+        ReadField(message, *field, reflect::GetElement(table, key), place + "." + name);
+      } else if (const OneofDescriptor* choice = type.FindOneofByName(name)) {
+        named_choices.push_back(choice);
+      } else {
+        throw KeyNotFoundError(fmt::format("{} has no field {}", place, KeyText(key)));
+      }
+    }
+    for (const OneofDescriptor* choice : named_choices) CheckCase(message, *choice, table, place);
+  }
+
+ private:
+  static void RefuseSecondMember(const Message& message, const FieldDescriptor& field,
+                                 const std::string& place) {
+    const OneofDescriptor* choice = field.containing_oneof();
+    if (!choice) return;
+    if (const auto* first = message.GetReflection()->GetOneofFieldDescriptor(message, choice)) {
+      // In a fixed order, which a table's keys do not have.
+      const auto [one, other] = std::minmax(first->name(), field.name());
+      throw ArgumentError(fmt::format("{} has both {} and {}, but takes one {}", place, one, other,
+                                      choice->name()));
+    }
+  }
+
+  // A decoded envelope says which member it has. That may be left out, but may not be untrue.
+  static void CheckCase(const Message& message, const OneofDescriptor& choice, const Value& table,
+                        const std::string& place) {
+    const Value said = reflect::GetElement(table, choice.name());
+    const std::string case_place = place + "." + choice.name();
+    const auto* member = message.GetReflection()->GetOneofFieldDescriptor(message, &choice);
+    if (member && member->name() == Scalar<std::string>(said, case_place)) return;
+    throw ArgumentError(fmt::format("{} does not name the member that is given ({})", case_place,
+                                    member ? member->name() : "none"));
+  }
+
+  void ReadField(Message& to, const FieldDescriptor& field, const Value& value,
+                 const std::string& place) {
+    if (field.is_map()) return ReadMap(to, field, value, place);
+    if (field.is_repeated()) return ReadList(to, field, value, place);
+    ReadValue(to, field, value, place);
+  }
+
+  // As many elements as there are keys are asked for, so a hole or a stray key shows as a nil.
+  void ReadList(Message& to, const FieldDescriptor& field, const Value& list,
+                const std::string& place) {
+    const reflect::Type* type = list.GetType();
+    const std::size_t count = KeysOf(list, place, type && type->IsList()).size();
+    for (std::size_t index = 1; index <= count; ++index) {
+      ReadValue(to, field, reflect::GetElement(list, index), fmt::format("{}[{}]", place, index));
+    }
+  }
+
+  void ReadMap(Message& to, const FieldDescriptor& field, const Value& map,
+               const std::string& place) {
+    const reflect::Type* type = map.GetType();
+    std::set<std::int32_t> seats;
+    for (const Value& key : KeysOf(map, place, type && type->IsMap())) {
+      const auto seat = Scalar<std::int32_t>(key, "a key of " + place);
+      const std::string entry_place = fmt::format("{}[{}]", place, seat);
+      // A box and a number are two keys to a table, even if they are one seat.
+      if (!seats.insert(seat).second) throw ArgumentError(entry_place + " is given twice");
+
+      Message& entry = *to.GetReflection()->AddMessage(&to, &field);
+      ReadValue(entry, *field.message_type()->map_key(), seat, entry_place);
+      ReadValue(entry, *field.message_type()->map_value(), reflect::GetElement(map, key),
+                entry_place);
+    }
+  }
+
+  // Sets a single field, or adds an element to a list.
+  void ReadValue(Message& to, const FieldDescriptor& field, const Value& value,
+                 const std::string& place) {
+    using R = google::protobuf::Reflection;
+    Charge(kBytesPerValue, place);
+    switch (field.cpp_type()) {
+      case FieldDescriptor::CPPTYPE_BOOL:
+        return Put(to, field, &R::SetBool, &R::AddBool, Scalar<bool>(value, place));
+      case FieldDescriptor::CPPTYPE_ENUM:
+        return Put(to, field, &R::SetEnumValue, &R::AddEnumValue, Scalar<int>(value, place));
+      case FieldDescriptor::CPPTYPE_INT32:
+        return Put(to, field, &R::SetInt32, &R::AddInt32, Scalar<std::int32_t>(value, place));
+      case FieldDescriptor::CPPTYPE_INT64:
+        return Put(to, field, &R::SetInt64, &R::AddInt64, Scalar<std::int64_t>(value, place));
+      case FieldDescriptor::CPPTYPE_UINT64:
+        return Put(to, field, &R::SetUInt64, &R::AddUInt64, Scalar<std::uint64_t>(value, place));
+      case FieldDescriptor::CPPTYPE_STRING:
+        return Put(to, field, &R::SetString, &R::AddString, ReadText(value, place));
+      case FieldDescriptor::CPPTYPE_MESSAGE: {
+        const R& fields = *to.GetReflection();
+        Message* inner = field.is_repeated() ? fields.AddMessage(&to, &field)
+                                             : fields.MutableMessage(&to, &field);
+        return ReadMessage(*inner, value, place);
+      }
+      default: Protobuf::ThrowUnsupported(field);
+    }
+  }
+
+  // The library would write any bytes, and whoever reads them would refuse the whole frame.
+  std::string ReadText(const Value& value, const std::string& place) {
+    auto text = Scalar<std::string>(value, place);
+    Charge(text.size(), place);
+    if (!utf8::is_valid(text.begin(), text.end())) throw FormatError(place + " is not UTF-8");
+    return text;
+  }
+
+  void Charge(std::size_t bytes, const std::string& place) {
+    used_ += bytes;
+    if (used_ <= kMaxMebibytes << 20) return;
+    throw OutOfRangeError(fmt::format("{} takes the message past {} MiB", place, kMaxMebibytes));
+  }
+
+  std::size_t used_ = 0;
+};
+
+}  // namespace
+
+void FillMessage(Message& message, const Value& table) {
+  TableReader().ReadMessage(message, table, message.GetDescriptor()->name());
+}
+
+}  // namespace rivelane::script
