@@ -9,6 +9,7 @@ void DescribeEngine(reflect::Registry& registry) {
   DescribeEngineAssets(registry);
   DescribePictures(registry);
   DescribeCanvas(registry);
+  DescribeLayout(registry);
 }
 
 }  // namespace rivelane

@@ -14,5 +14,6 @@ void DescribeScene(reflect::Registry& registry);
 void DescribeEngineAssets(reflect::Registry& registry);
 void DescribePictures(reflect::Registry& registry);
 void DescribeCanvas(reflect::Registry& registry);
+void DescribeLayout(reflect::Registry& registry);
 
 }  // namespace rivelane

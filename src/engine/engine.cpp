@@ -11,6 +11,7 @@
 #include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/layout/layout_rebuild.h"
 #include "engine/routines/coroutine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
@@ -52,6 +53,7 @@ void Engine::Step() {
   Behaviour::RunLateUpdates();
   // Whatever was made in this frame starts before it is first seen.
   Behaviour::RunStarts();
+  LayoutRebuild::RunRequested();
 
   Guarded([] { Screen::Show(DrawScene); });
   Coroutine::ResumeAtEndOfFrame();

@@ -30,9 +30,10 @@ class Component : public Object {
 
   // Notices for layout and drawing, from OnCreate on. They come in the middle of a change to the
   // tree: note that there is work to do, and do it later.
-  virtual void OnRectChanged() {}      // The size or the pivot.
-  virtual void OnParentChanged() {}    // Its own, or that of an ancestor.
-  virtual void OnChildrenChanged() {}  // One came, went, moved, or was switched on or off.
+  virtual void OnRectChanged() {}       // The size or the pivot.
+  virtual void OnChildRectChanged() {}  // That of a direct child.
+  virtual void OnParentChanged() {}     // Its own, or that of an ancestor.
+  virtual void OnChildrenChanged() {}   // One came, went, moved, or was switched on or off.
 
  private:
   friend class Behaviour;

@@ -232,6 +232,7 @@ void Transform::FitToParent() {
   const Rect rect{-size.x * pivot_.x, -size.y * pivot_.y, size.x, size.y};
   if (std::exchange(rect_, rect) == rect) return;
   GetGameObject().Notify(&Component::OnRectChanged);
+  if (parent_) parent_->GetGameObject().Notify(&Component::OnChildRectChanged);
   for (Transform* child : children_) child->FitToParent();
 }
 
