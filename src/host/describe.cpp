@@ -40,6 +40,7 @@ void DescribeApp(Registry& registry) {
 void DescribeHost(Registry& registry) {
   DescribeScriptHost(registry);
   DescribeApp(registry);
+  DescribeNumbers(registry);
 }
 
 }  // namespace rivelane

@@ -7,4 +7,6 @@ class Registry;
 
 void DescribeHost(reflect::Registry& registry);
 
+void DescribeNumbers(reflect::Registry& registry);
+
 }  // namespace rivelane
