@@ -22,9 +22,11 @@ constexpr std::string_view kLayers[] = {"Engine.", "System.", "Web.", "Device."}
 // clang-format off
 constexpr std::string_view kCustom[] = {
     // Foundation
+    "TimeUtils", "Sound", "AudioLayer", "AudioType",
 
     // Application host
     "Ostrand.App",
+    "Long", "ULong", "Ostrand.NumberHelper", "Bridge.HandValue", "Bridge.Bit32",
 
     // Hand evaluation
 

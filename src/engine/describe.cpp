@@ -4,6 +4,7 @@ namespace rivelane {
 
 void DescribeEngine(reflect::Registry& registry) {
   DescribeEngineCore(registry);
+  DescribeDateTime(registry);
   DescribeRoutines(registry);
   DescribeScene(registry);
   DescribeEngineAssets(registry);

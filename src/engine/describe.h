@@ -9,6 +9,7 @@ class Registry;
 void DescribeEngine(reflect::Registry& registry);
 
 void DescribeEngineCore(reflect::Registry& registry);
+void DescribeDateTime(reflect::Registry& registry);
 void DescribeRoutines(reflect::Registry& registry);
 void DescribeScene(reflect::Registry& registry);
 void DescribeEngineAssets(reflect::Registry& registry);

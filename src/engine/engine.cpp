@@ -11,6 +11,7 @@
 #include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/player_prefs.h"
 #include "engine/layout/layout_rebuild.h"
 #include "engine/routines/coroutine.h"
 #include "engine/scene/behaviour.h"
@@ -25,6 +26,7 @@ Engine::Engine(const EngineOptions& options, Clock& clock) : clock_(clock), star
     throw Error(fmt::format("cannot create {}: {}", options.data_folder.string(), error.message()));
   }
   Application::data_folder_ = std::filesystem::absolute(options.data_folder);
+  PlayerPrefs::Open(Application::DataFolder() / "preferences.json");
   Resources::Open(options.resource_folders);
   Screen::Open(options.screen);
 }
@@ -33,6 +35,7 @@ Engine::~Engine() {
   Application::Quit();
   Behaviour::RunQuitHooks();
   Scene::DestroyAll();
+  PlayerPrefs::Save();
   Screen::Close();
 }
 

@@ -21,7 +21,7 @@ class Engine {
  public:
   // The classes must have been described. The scene starts empty.
   Engine(const EngineOptions& options, Clock& clock);
-  // Runs the quit hooks, then destroys the scene.
+  // Runs the quit hooks, destroys the scene, and saves the preferences.
   ~Engine();
 
   Engine(const Engine&) = delete;

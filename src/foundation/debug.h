@@ -10,6 +10,7 @@
 
 #include "base/format.h"
 #include "engine/core/log.h"
+#include "reflect/ref.h"
 
 namespace rivelane {
 
@@ -43,10 +44,19 @@ class Debug {
   static void Log(const std::exception& error, CallSite site = CallSite::Here());
   static void LogError(const FormatArgument& message, CallSite site = CallSite::Here());
   static void LogError(const std::exception& error, CallSite site = CallSite::Here());
+  static void LogError(const FormatArgument& message, Ref<Object> /*context*/,
+                       CallSite site = CallSite::Here()) {
+    LogError(message, site);
+  }
 
-  // Straight to the engine log: no tag, and no subscriber hears of them.
-  static void LogWarning(const FormatArgument& message) { Log::Warning(message.ToString()); }
-  static void LogException(const std::exception& exception) { Log::Exception(exception); }
+  // Straight to the engine log: no tag, and no subscriber hears of them. It has no use for a
+  // context.
+  static void LogWarning(const FormatArgument& message, Ref<Object> /*context*/ = {}) {
+    Log::Warning(message.ToString());
+  }
+  static void LogException(const std::exception& exception, Ref<Object> /*context*/ = {}) {
+    Log::Exception(exception);
+  }
   static void LogFormat(std::string_view format, const auto&... args) {
     Log::Info(Text(format, args...));
   }

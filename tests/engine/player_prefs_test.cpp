@@ -6,7 +6,7 @@
 
 #include "base/files.h"
 #include "engine/core/log.h"
-#include "support/temp_folder.h"
+#include "support/engine_test.h"
 
 namespace rivelane {
 namespace {
@@ -78,6 +78,17 @@ TEST_F(PlayerPrefsTest, AFailedSaveSaysSoAndIsMadeUpFor) {
   std::filesystem::remove(obstacle);
   EXPECT_TRUE(PlayerPrefs::Save());
   PlayerPrefs::Open(file_);
+  EXPECT_EQ(PlayerPrefs::GetInt("agreed"), 1);
+}
+
+using PlayerPrefsOfTheEngine = EngineTest;
+
+TEST_F(PlayerPrefsOfTheEngine, AreSavedWhenItQuitsAndOpenedWhenItStarts) {
+  PlayerPrefs::SetInt("agreed", 1);
+  engine_.reset();
+  PlayerPrefs::DeleteAll();
+
+  engine_.emplace(Options(), clock_);
   EXPECT_EQ(PlayerPrefs::GetInt("agreed"), 1);
 }
 

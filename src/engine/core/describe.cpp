@@ -6,6 +6,7 @@
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/player_prefs.h"
 #include "engine/core/time.h"
 #include "reflect/access.h"
 #include "reflect/registry.h"
@@ -89,6 +90,25 @@ void DescribeMath(Registry& registry) {
       .Function("op_Equality", [](Rect a, Rect b) { return a == b; });
 }
 
+template <class T, auto kGet>
+T GetPreference(const std::string& key, std::optional<T> fallback) {
+  return kGet(key, fallback.value_or(T()));
+}
+
+void DescribePlayerPrefs(Registry& registry) {
+  registry.Class<PlayerPrefs>("Engine.PlayerPrefs")
+      .Function("GetInt", GetPreference<int, PlayerPrefs::GetInt>)
+      .Function("GetFloat", GetPreference<float, PlayerPrefs::GetFloat>)
+      .Function("GetString", GetPreference<std::string, PlayerPrefs::GetString>)
+      .Function("SetInt", PlayerPrefs::SetInt)
+      .Function("SetFloat", PlayerPrefs::SetFloat)
+      .Function("SetString", PlayerPrefs::SetString)
+      .Function("HasKey", PlayerPrefs::HasKey)
+      .Function("DeleteKey", PlayerPrefs::DeleteKey)
+      .Function("DeleteAll", PlayerPrefs::DeleteAll)
+      .Function("Save", PlayerPrefs::Save);
+}
+
 template <LogType kType>
 void LogValue(const Value& message) {
   Log::Write(kType, reflect::ToText(message));
@@ -98,6 +118,7 @@ void LogValue(const Value& message) {
 
 void DescribeEngineCore(Registry& registry) {
   DescribeMath(registry);
+  DescribePlayerPrefs(registry);
 
   registry.Class<Log>("Engine.Log")
       .Function("Info", LogValue<LogType::Log>)
