@@ -9,6 +9,7 @@
 #include "device/describe.h"
 #include "engine/describe.h"
 #include "foundation/describe.h"
+#include "hand/describe.h"
 #include "host/describe.h"
 #include "reflect/registry.h"
 #include "script/protobuf/describe.h"
@@ -29,6 +30,7 @@ constexpr std::string_view kCustom[] = {
     "Long", "ULong", "Ostrand.NumberHelper", "Bridge.HandValue", "Bridge.Bit32",
 
     // Hand evaluation
+    "HoldemHand", "HandTypes", "HandType",
 
     // User interface
 
@@ -67,6 +69,7 @@ void DescribeEverything() {
   DescribeMessages(registry);
   DescribeFoundation(registry);
   DescribeHost(registry);
+  DescribeHand(registry);
 }
 
 BindList AllBindings() {

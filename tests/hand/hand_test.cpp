@@ -1,0 +1,177 @@
+#include "support/script_test.h"
+
+namespace rivelane {
+namespace {
+
+class HandTest : public ScriptTest {
+ protected:
+  void SetUp() override {
+    ScriptTest::SetUp();
+    Run(R"lua(
+      function mask(cards)
+        local bits = 0
+        for card in cards:gmatch("%S+") do bits = bits | 1 << HoldemHand.ParseCard(card) end
+        return ULong(bits)
+      end
+
+      function joined(list)
+        local cards = {}
+        for i, card in ipairs(list) do cards[i] = card end
+        return table.concat(cards, " ")
+      end
+    )lua");
+  }
+};
+
+TEST_F(HandTest, ReadsAndComparesSingleCards) {
+  Run(R"lua(
+    expect({HoldemHand.GetCard("10h")}, {34, "T", "h"})
+    expect(HoldemHand.ParseCard("Xs"), -2)
+    expect(HoldemHand.MaskToString(mask("2c Td Ah")), "Ah Td 2c")
+    expect(HoldemHand.MaskToString(3), "3c 2c")
+
+    expect(HoldemHand.GetCardValue("As"), 90)
+    for _, case in ipairs{{"As", "Ks", -1}, {"Ks", "Ts", 1}, {"9c", "9s", 0}, {"Jd", "9d", -1}} do
+      expect(HoldemHand.CompareTo(case[1], case[2]), case[3])
+    end
+
+    expect_error("Bad hand string", HoldemHand.ParseCard, "1")
+    expect_error("not the index of a card", HoldemHand.GetCard, "Xs")
+    expect_error("not the index of a card", HoldemHand.GetCardSuit, 52)
+    expect_error("empty", HoldemHand.CompareTo, "As", "")
+  )lua");
+}
+
+TEST_F(HandTest, ValuesAndTypesHaveTheirAgreedNumbers) {
+  Run(R"lua(
+    expect(HoldemHand.GetHandValue(mask("Kh Kd"), mask("Ks 4c 4d")).Value, 0x060B2000)
+    expect(HoldemHand.GetHandType(mask("As Ks Qs Js Ts")), HandTypes.StraightFlush)
+    expect({HandTypes.HighCard, HandTypes.Flush, HandTypes.RoyalStraightFlush}, {0, 5, 9})
+    expect({HandType.RoyalStraightFlush, HandType.HighCard_LOW, HandType.MAX}, {1, 16, 23})
+  )lua");
+}
+
+TEST_F(HandTest, MadeCardsComeFirstAndTheRestByRank) {
+  Run(R"lua(
+    for _, case in ipairs{
+      {"Ah Kd", "Qs 7c Th",       "HighCard",           "Ah Kd Qs Th 7c"},
+      {"9s 9c", "Kd Qh 2c 3s Td", "Pair",               "9c 9s Kd Qh Td 3s 2c"},
+      {"Ah Kd", "Ac 7s 7d 2h 9c", "TwoPair",            "Ac Ah 7d 7s Kd 9c 2h"},
+      {"As 2d", "3c 4h 5s 5d Kc", "Straight",           "5s 4h 3c 2d As Kc 5d"},
+      {"Ah Th", "Kh 7h 5h 3h Ks", "Flush",              "Ah Kh Th 7h 5h 3h Ks"},
+      {"5c 7d", "5h 5s 7h 7s Ad", "FullHouse",          "7d 7h 7s 5c 5h 5s Ad"},
+      {"9c 9d", "9h 9s Kd Qc Jh", "FourOfAKind",        "9c 9d 9h 9s Kd Qc Jh"},
+      {"Ac 5s", "2c 3c 4c 5c 6d", "StraightFlush",      "5c 4c 3c 2c Ac 6d 5s"},
+      {"Ah Kh", "Qh Jh Th 2c 3d", "RoyalStraightFlush", "Ah Kh Qh Jh Th 3d 2c"},
+      {"",      "",               "HighCard",           ""},
+    } do
+      local cards, made = HoldemHand.GetMadeCards(mask(case[1]), mask(case[2]))
+      expect(joined(cards), case[4])
+      expect(made, HandTypes[case[3]])
+    end
+  )lua");
+}
+
+TEST_F(HandTest, TheFirstFiveMadeCardsAreTheHandThatPlays) {
+  Run(R"lua(
+    math.randomseed(6)
+    for deal = 1, 400 do
+      local bits, dealt = 0, 0
+      while dealt < 7 do
+        local card = 1 << math.random(0, deal % 2 == 0 and 51 or 25)
+        if bits & card == 0 then bits, dealt = bits | card, dealt + 1 end
+      end
+      local cards = joined(HoldemHand.GetMadeCards(ULong(bits), ULong()))
+      expect(mask(cards).Value, bits)
+      expect(HoldemHand.GetHandValue(mask(cards:sub(1, 14)), ULong()).Value,
+             HoldemHand.GetHandValue(ULong(bits), ULong()).Value)
+    end
+  )lua");
+}
+
+TEST_F(HandTest, OmahaPlaysExactlyTwoHoleCards) {
+  Run(R"lua(
+    for _, case in ipairs{
+      {"Ah Ad Kc Qd", nil,              "Pair",      0x10C0000, "Ad Ah"},
+      {"Ah Ad Kc Qd", "As Kd 7h",       "Trips",     0x30CB500, "As Ad Ah Kd 7h"},
+      {"As Ks Qs Js", "Ts 9s 2c",       "HighCard",  0x00CB870, "As Ks Ts 9s 2c"},
+      {"As Kd Qd 2c", "Ts 9s 3s 4s",    "HighCard",  0x00CB872, "As Kd Ts 9s 4s"},
+      {"Jd Jc Qd 2c", "Ts 9s 3h 3d 8c", "Straight",  0x40A0000, "Qd Jd Ts 9s 8c"},
+    } do
+      local cards, made = HoldemHand.GetOmahaMadeCards(case[1], case[2])
+      expect(joined(cards), case[5])
+      expect(made, HandTypes[case[3]])
+      expect(HoldemHand.GetOmahaMadeHandValue(case[1], case[2]), case[4])
+    end
+
+    expect(HoldemHand.GetOmahaMadeHandValue("Ah ?? Ad ??", ""), 0x10C0000)
+    expect_error("four hole cards", HoldemHand.GetOmahaMadeHandValue, "Ah Ad Kc", "")
+    expect_error("three cards", HoldemHand.GetOmahaMadeCards, "Ah Ad Kc Qd", "As Kd")
+    expect_error("not the index of a card", HoldemHand.GetOmahaMadeCards, "Ah Ad Kc Qd", "As Kd ??")
+  )lua");
+}
+
+TEST_F(HandTest, PossiblesAreTheOutsToAStraightOrBetter) {
+  Run(R"lua(
+    local outs = HoldemHand.GetPossibles(mask("9h 8h"), mask("7h 6h Kc"))
+    expect(joined(outs[HandTypes.StraightFlush]), "Th 5h")
+    expect(joined(outs[HandTypes.Flush]), "Ah Kh Qh Jh 4h 3h 2h")
+    expect(joined(outs[HandTypes.Straight]), "Ts 5s Td 5d Tc 5c")
+    expect(outs[HandTypes.Pair], nil)
+
+    local opponents = {left = mask("Ah Qh"), right = mask("Tc Td").Value}
+    outs = HoldemHand.GetPossibles(mask("9h 8h"), mask("7h 6h Kc"), opponents)
+    expect(outs[HandTypes.Flush], nil)
+    expect(joined(outs[HandTypes.Straight]), "Ts 5s 5d 5c")
+
+    expect_error("expected an integer", HoldemHand.GetPossibles, ULong(), ULong(), {"Ah Qh"})
+  )lua");
+}
+
+TEST_F(HandTest, CardListsAreRefilledButOddsAreTheCallersOwn) {
+  Run(R"lua(
+    local made = HoldemHand.GetMadeCards(mask("9s 9c"), ULong())
+    HoldemHand.GetOmahaMadeCards("Ah Ad Kc Qd", "")
+    expect(joined(made), "Ad Ah")
+
+    local outs = HoldemHand.GetPossibles(mask("Ah Kh"), mask("2h 7h Qc"))
+    HoldemHand.GetPossibles(ULong(), ULong())
+    expect(outs[HandTypes.Flush], nil)
+
+    HoldemHand.HandPlayerOpponentOdds(mask("As Ah"), ULong())[2] = 0
+    local player, opponent = HoldemHand.HandPlayerOpponentOdds(mask("Ac Ad"), ULong())
+    expect_near({#player, player[2], opponent[2]}, {9, 0.286740, 0.000176}, 5e-7)
+  )lua");
+}
+
+TEST_F(HandTest, OddsComeAsWinsLossesTiesAndTotal) {
+  Run(R"lua(
+    expect({HoldemHand.GetHandOdds({"As Ah", "Kd Kc"}, "", "")},
+           {{1388072, 317694}, {317694, 1388072}, {6538, 6538}, 1712304})
+    expect_error("There must be two pocket cards.", HoldemHand.GetHandOdds, {"As"}, "", "")
+    expect_error("five board cards", HoldemHand.GetHandOdds, {"As Ah"}, "2c3c4c5c6c7c", "")
+
+    -- Only the turn counts, where the one king that is not dead saves the kings.
+    local holes = {"As Ah 2c 3d", "Kd Kc 2d 3c"}
+    expect({HoldemHand.GetOmahaHandOdds(holes, "7h 8s Qd", "Ks")}, {{39, 1}, {1, 39}, {0, 0}, 40})
+    expect({HoldemHand.GetOmahaHandOdds(holes, "7h 8s Qd Jc 9c", "")}, {{39, 0}, {0, 39}, {0, 0}, 39})
+    expect_error("three cards", HoldemHand.GetOmahaHandOdds, holes, "", "")
+  )lua");
+}
+
+TEST_F(HandTest, NoMaskIsTooStrange) {
+  Run(R"lua(
+    math.randomseed(7)
+    for round = 1, 200 do
+      local bits = -1
+      for _ = 1, round % 5 do bits = bits & (math.random(0, math.maxinteger) << 1 | round & 1) end
+      local cards = HoldemHand.GetMadeCards(ULong(bits), ULong())
+      expect(mask(joined(cards)).Value, bits & (1 << 52) - 1)
+      HoldemHand.GetPossibles(ULong(bits), ULong(), {-1 << 50, 0})
+    end
+    expect_error("pocketcards", HoldemHand.HandPlayerOpponentOdds, ULong(3 << 60), ULong())
+  )lua");
+}
+
+}  // namespace
+}  // namespace rivelane
