@@ -23,10 +23,12 @@ constexpr std::string_view kLayers[] = {"Engine.", "System.", "Web.", "Device."}
 // clang-format off
 constexpr std::string_view kCustom[] = {
     // Foundation
+    "RectTransformHelper",
     "TimeUtils", "Sound", "AudioLayer", "AudioType",
 
     // Application host
     "Ostrand.App",
+    "Ostrand.Assets", "Ostrand.AssetBundles",
     "Long", "ULong", "Ostrand.NumberHelper", "Bridge.HandValue", "Bridge.Bit32",
 
     // Hand evaluation

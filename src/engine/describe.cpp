@@ -8,6 +8,7 @@ void DescribeEngine(reflect::Registry& registry) {
   DescribeRoutines(registry);
   DescribeScene(registry);
   DescribeEngineAssets(registry);
+  DescribeMotion(registry);
   DescribePictures(registry);
   DescribeCanvas(registry);
   DescribeLayout(registry);

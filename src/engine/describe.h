@@ -13,6 +13,7 @@ void DescribeDateTime(reflect::Registry& registry);
 void DescribeRoutines(reflect::Registry& registry);
 void DescribeScene(reflect::Registry& registry);
 void DescribeEngineAssets(reflect::Registry& registry);
+void DescribeMotion(reflect::Registry& registry);
 void DescribePictures(reflect::Registry& registry);
 void DescribeCanvas(reflect::Registry& registry);
 void DescribeLayout(reflect::Registry& registry);

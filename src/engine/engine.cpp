@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/player_prefs.h"
 #include "engine/layout/layout_rebuild.h"
+#include "engine/motion/tweens.h"
 #include "engine/routines/coroutine.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
@@ -35,6 +36,7 @@ Engine::~Engine() {
   Application::Quit();
   Behaviour::RunQuitHooks();
   Scene::DestroyAll();
+  Tweens::DropAll();
   PlayerPrefs::Save();
   Screen::Close();
 }
@@ -52,6 +54,7 @@ void Engine::Step() {
   MainThread::Drain(Log::Exception);
 
   Behaviour::RunUpdates();
+  Tweens::Advance(Time::DeltaTime());
   Coroutine::ResumeAfterUpdates();
   Behaviour::RunLateUpdates();
   // Whatever was made in this frame starts before it is first seen.

@@ -48,6 +48,8 @@ void DescribeTimeUtils(reflect::Registry& registry) {
 }  // namespace
 
 void DescribeFoundation(reflect::Registry& registry) {
+  DescribeAssets(registry);
+  DescribeSceneHelpers(registry);
   DescribeChainedRoutines(registry);
   DescribeSound(registry);
   DescribeTimeUtils(registry);

@@ -96,6 +96,13 @@ Shared<Asset> AssetLibrary::LoadReferenced(std::string_view path, const Type& ty
   return own ? own : Resources::Load(path, type);
 }
 
+void AssetLibrary::ReleaseUnused() {
+  by_request_.clear();
+  // One that goes may have been the last to hold another.
+  while (std::erase_if(by_file_, [](const auto& entry) { return entry.second.use_count() <= 1; })) {
+  }
+}
+
 void AssetLibrary::ForgetLoaded() {
   by_request_.clear();
   by_file_.clear();

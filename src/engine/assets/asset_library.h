@@ -36,6 +36,9 @@ class AssetLibrary {
   // For a reference in one of this library's files: its own asset, or else a built-in one.
   Shared<Asset> LoadReferenced(std::string_view path, const reflect::Type& type);
 
+  // Lets go of the assets that nobody else holds.
+  void ReleaseUnused();
+
  protected:
   // The files whose names are `path` and an extension, the preferred first. `path` stays inside.
   virtual std::vector<std::string> FilesAt(std::string_view path) const = 0;

@@ -1,5 +1,6 @@
 #include "engine/describe.h"
 
+#include "engine/assets/asset_bundle.h"
 #include "engine/assets/asset_request.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
@@ -28,6 +29,20 @@ void DescribeEngineAssets(reflect::Registry& registry) {
       .Function("Load",
                 [](std::string_view path, const Type& type) { return Resources::Load(path, type); })
       .Function("LoadAsync", Resources::LoadAsync);
+
+  registry.Class<AssetBundle, Asset>("Engine.AssetBundle")
+      .Function("FromBytes", AssetBundle::FromBytes)
+      .Function("FromFile", AssetBundle::FromFile)
+      .Function("FromBytesAsync", AssetBundle::FromBytesAsync)
+      .Function("FromFileAsync", AssetBundle::FromFileAsync)
+      .Function("UnloadAll", AssetBundle::UnloadAll)
+      .Property("assetPaths", &AssetBundle::AssetPaths)
+      .Method("Load", &AssetBundle::Load)
+      .Method("Load",
+              [](AssetBundle& self, std::string_view path) {
+                return self.Load(path, reflect::TypeOf<Asset>());
+              })
+      .Method("Unload", &AssetBundle::Unload);
 }
 
 }  // namespace rivelane

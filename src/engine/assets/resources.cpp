@@ -55,6 +55,8 @@ Shared<AssetRequest> Resources::LoadAsync(std::string_view path, const reflect::
   return AssetRequest::Start([path = std::string(path), &type] { return Load(path, type); });
 }
 
+void Resources::ReleaseUnused() { Immortal<FolderLibrary>().ReleaseUnused(); }
+
 void Resources::Open(std::vector<fs::path> folders) {
   std::ranges::reverse(folders);
   Immortal<FolderLibrary>().folders = std::move(folders);

@@ -24,6 +24,9 @@ class Resources {
 
   static Shared<AssetRequest> LoadAsync(std::string_view path, const reflect::Type& type);
 
+  // Frees those that nobody holds; they are read again when they are next asked for.
+  static void ReleaseUnused();
+
  private:
   friend class Engine;
 

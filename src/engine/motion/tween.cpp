@@ -9,14 +9,23 @@
 #include "engine/core/log.h"
 
 namespace rivelane {
+namespace {
 
-double TweenBase::Seconds(float seconds) {
+// A time that is negative or not a number is no time.
+double Seconds(float seconds) {
   return seconds > 0 ? std::min(seconds, std::numeric_limits<float>::max()) : 0;
 }
 
-Shared<TweenBase> TweenBase::SetEase(Ease ease) {
-  return SetEase([ease](float progress) { return Eased(ease, progress); });
+TweenBase::EaseFunction FunctionOf(Ease ease) {
+  return [ease](float progress) { return Eased(ease, progress); };
 }
+
+}  // namespace
+
+TweenBase::TweenBase(float duration, Ease ease)
+    : duration_(Seconds(duration)), ease_(FunctionOf(ease)) {}
+
+Shared<TweenBase> TweenBase::SetEase(Ease ease) { return SetEase(FunctionOf(ease)); }
 
 Shared<TweenBase> TweenBase::SetEase(EaseFunction ease) {
   if (alive_) ease_ = std::move(ease);

@@ -9,8 +9,11 @@
 #include "base/shared.h"
 #include "engine/motion/animation_curve.h"
 #include "engine/motion/ease.h"
+#include "reflect/ref.h"
 
 namespace rivelane {
+
+class Transform;
 
 // Within one frame, they come in this order.
 enum class TweenEvent {
@@ -53,6 +56,8 @@ class TweenBase : public std::enable_shared_from_this<TweenBase> {
   void Restart();
   // Ends it for good, where it is.
   void Kill();
+  // The same, without a callback.
+  void Drop();
 
   bool IsAlive() const { return alive_; }
   bool IsPlaying() const { return playing_; }
@@ -61,10 +66,7 @@ class TweenBase : public std::enable_shared_from_this<TweenBase> {
   float Duration() const { return duration_; }
 
  protected:
-  explicit TweenBase(float duration) : duration_(Seconds(duration)) {}
-
-  // A time that is negative or not a number is no time.
-  static double Seconds(float seconds);
+  explicit TweenBase(float duration, Ease ease = Ease::Linear);
 
   // Called before the first Show.
   virtual void Begin() {}
@@ -72,6 +74,7 @@ class TweenBase : public std::enable_shared_from_this<TweenBase> {
   virtual void Show(float progress) = 0;
   // Puts everything back as it was before the first Show.
   virtual void Undo() = 0;
+  virtual Ref<Transform> Target() const { return nullptr; }
   virtual bool HasLostTarget() const { return false; }
   virtual void Release();
 
@@ -92,8 +95,6 @@ class TweenBase : public std::enable_shared_from_this<TweenBase> {
   void Seek(double time);
   bool ShowPass(double pass, double progress);
   void Reset();
-  // Like Kill, without a callback.
-  void Drop();
   bool Raise(TweenEvent event);
 
   double duration_;
@@ -101,7 +102,7 @@ class TweenBase : public std::enable_shared_from_this<TweenBase> {
   int loops_ = 1;
   bool alternate_ = false;
   bool auto_kill_ = true;
-  EaseFunction ease_;  // Linear when empty.
+  EaseFunction ease_;  // Linear if empty.
   std::array<std::function<void()>, static_cast<int>(TweenEvent::Kill) + 1> callbacks_;
   std::function<void(int)> on_waypoint_;
 

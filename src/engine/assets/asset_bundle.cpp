@@ -1,0 +1,80 @@
+#include "engine/assets/asset_bundle.h"
+
+#include <filesystem>
+#include <set>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "base/errors.h"
+#include "base/files.h"
+#include "base/immortal.h"
+
+namespace rivelane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LoadedBundles : std::set<AssetBundle*> {};
+
+}  // namespace
+
+Shared<AssetBundle> AssetBundle::FromBytes(ByteView zip, std::optional<std::string> name) {
+  return MakeShared<AssetBundle>(std::string(AsText(zip)), name.value_or("bundle"));
+}
+
+Shared<AssetBundle> AssetBundle::FromFile(const std::string& path) {
+  // Only a regular file has a size. A device or a pipe might never end.
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error) throw Error(fmt::format("cannot read {}: {}", path, error.message()));
+  if (size > ZipArchive::kMaxTotalSize) throw FormatError(fmt::format("{} is too large", path));
+  return MakeShared<AssetBundle>(ReadFile(path).value_or(""), path);
+}
+
+Shared<AssetRequest> AssetBundle::FromBytesAsync(Bytes zip, std::optional<std::string> name) {
+  return AssetRequest::Start(
+      [zip = std::move(zip), name = std::move(name)] { return FromBytes(zip, name); });
+}
+
+Shared<AssetRequest> AssetBundle::FromFileAsync(std::string path) {
+  return AssetRequest::Start([path = std::move(path)] { return FromFile(path); });
+}
+
+void AssetBundle::UnloadAll() {
+  const auto& loaded = Immortal<LoadedBundles>();
+  while (!loaded.empty()) (*loaded.begin())->Unload();
+}
+
+AssetBundle::AssetBundle(std::string zip, const std::string& bundle_name)
+    : archive_(std::in_place, std::move(zip), bundle_name) {
+  name = bundle_name;
+  // In order of name, which puts a JSON file before the picture that it describes.
+  for (const std::string& file : archive_->Paths()) {
+    files_[fs::path(file).replace_extension()].push_back(file);
+  }
+  Immortal<LoadedBundles>().insert(this);
+}
+
+AssetBundle::~AssetBundle() { Immortal<LoadedBundles>().erase(this); }
+
+std::vector<std::string> AssetBundle::AssetPaths() const {
+  std::vector<std::string> paths;
+  paths.reserve(files_.size());
+  for (const auto& [path, files] : files_) paths.push_back(path);
+  return paths;
+}
+
+void AssetBundle::Unload() {
+  Immortal<LoadedBundles>().erase(this);
+  files_.clear();
+  archive_.reset();
+  ForgetLoaded();
+}
+
+std::vector<std::string> AssetBundle::FilesAt(std::string_view path) const {
+  const auto found = files_.find(path);
+  return found == files_.end() ? std::vector<std::string>() : found->second;
+}
+
+}  // namespace rivelane

@@ -1,0 +1,130 @@
+#include "engine/describe.h"
+
+#include "engine/motion/tween_animation.h"
+#include "engine/motion/tweens.h"
+#include "reflect/registry.h"
+
+namespace rivelane {
+namespace {
+
+using reflect::Registry;
+using reflect::WithParameters;
+
+void DescribeEases(Registry& registry) {
+  // In the order of Ease.
+  std::vector<std::string> names = {"Linear"};
+  for (const std::string family : {"Quadratic", "Cubic", "Quartic", "Quintic", "Sinusoidal",
+                                   "Exponential", "Circular", "Elastic", "Back", "Bounce"}) {
+    for (const char* form : {"In", "Out", "InOut"}) names.push_back(family + form);
+  }
+  std::vector<std::pair<std::string_view, Ease>> eases;
+  eases.reserve(names.size());
+  for (const std::string& name : names) eases.emplace_back(name, static_cast<Ease>(eases.size()));
+  registry.Enum<Ease>("Engine.Ease", eases);
+
+  registry.Class<CurveKey>("Engine.CurveKey")
+      .Record()
+      .Field("time", &CurveKey::time)
+      .Field("value", &CurveKey::value)
+      .Field("inSlope", &CurveKey::inSlope)
+      .Field("outSlope", &CurveKey::outSlope)
+      .Field("hold", &CurveKey::hold);
+
+  registry.Class<AnimationCurve>("Engine.AnimationCurve")
+      .Record()
+      .Constructor<std::vector<CurveKey>>()
+      .Field("keys", &AnimationCurve::Keys, &AnimationCurve::SetKeys)
+      .Method("Evaluate", &AnimationCurve::Evaluate);
+}
+
+template <TweenEvent kEvent>
+Shared<TweenBase> On(TweenBase& tween, std::function<void()> callback) {
+  return tween.On(kEvent, std::move(callback));
+}
+
+void DescribeTweens(Registry& registry) {
+  registry.Class<TweenBase>("Engine.TweenBase")
+      .Property("isAlive", &TweenBase::IsAlive)
+      .Property("isPlaying", &TweenBase::IsPlaying)
+      .Property("isComplete", &TweenBase::IsComplete)
+      .Property("duration", &TweenBase::Duration)
+      .Method("SetEase", WithParameters<Ease>(&TweenBase::SetEase))
+      .Method("SetEase", WithParameters<TweenBase::EaseFunction>(&TweenBase::SetEase))
+      .Method("SetEase", WithParameters<AnimationCurve>(&TweenBase::SetEase))
+      .Method("SetDelay", &TweenBase::SetDelay)
+      .Method("SetLoops",
+              [](TweenBase& self, int count, std::optional<bool> alternate) {
+                return self.SetLoops(count, alternate.value_or(false));
+              })
+      .Method("SetAutoKill", &TweenBase::SetAutoKill)
+      .Method("OnStart", On<TweenEvent::Start>)
+      .Method("OnPlay", On<TweenEvent::Play>)
+      .Method("OnUpdate", On<TweenEvent::Update>)
+      .Method("OnStepComplete", On<TweenEvent::StepComplete>)
+      .Method("OnComplete", On<TweenEvent::Complete>)
+      .Method("OnPause", On<TweenEvent::Pause>)
+      .Method("OnRewind", On<TweenEvent::Rewind>)
+      .Method("OnKill", On<TweenEvent::Kill>)
+      .Method("OnWaypointChange", &TweenBase::OnWaypoint)
+      .Method("Play", &TweenBase::Play)
+      .Method("Pause", &TweenBase::Pause)
+      .Method("Rewind", &TweenBase::Rewind)
+      .Method("Restart", &TweenBase::Restart)
+      .Method("Kill", &TweenBase::Kill);
+
+  registry.Class<ValueTween, TweenBase>("Engine.ValueTween")
+      .Method("From", [](ValueTween& self, std::optional<bool> relative) {
+        return self.From(relative.value_or(false));
+      });
+
+  registry.Class<TweenSequence, TweenBase>("Engine.TweenSequence")
+      .Method("Then", &TweenSequence::Then)
+      .Method("ThenWait", &TweenSequence::ThenWait)
+      .Method("ThenCall", &TweenSequence::ThenCall)
+      .Method("With", &TweenSequence::With);
+
+  registry.Class<Tweens>("Engine.Tweens")
+      .Function("Move", Tweens::Move)
+      .Function("MoveX", Tweens::MoveX)
+      .Function("MoveY", Tweens::MoveY)
+      .Function("MoveAlong", Tweens::MoveAlong)
+      .Function("MoveAnchored", Tweens::MoveAnchored)
+      .Function("MoveAnchoredX", Tweens::MoveAnchoredX)
+      .Function("MoveAnchoredY", Tweens::MoveAnchoredY)
+      .Function("MoveInWorld", Tweens::MoveInWorld)
+      .Function("Scale", Tweens::Scale)
+      .Function("Sequence", Tweens::Sequence)
+      .Function("Kill", Tweens::Kill);
+
+  registry.Enum<TweenProperty>("Engine.TweenProperty",
+                               {{"LocalPosition", TweenProperty::LocalPosition},
+                                {"AnchoredPosition", TweenProperty::AnchoredPosition},
+                                {"WorldPosition", TweenProperty::WorldPosition},
+                                {"Scale", TweenProperty::Scale}});
+
+  registry.Class<TweenAnimation, Behaviour>("Engine.TweenAnimation")
+      .Field("property", &TweenAnimation::property)
+      .Field("to", &TweenAnimation::to)
+      .Field("isFrom", &TweenAnimation::isFrom)
+      .Field("duration", &TweenAnimation::duration)
+      .Field("delay", &TweenAnimation::delay)
+      .Field("ease", &TweenAnimation::ease)
+      .Field("curve", &TweenAnimation::curve)
+      .Field("loops", &TweenAnimation::loops)
+      .Field("alternate", &TweenAnimation::alternate)
+      .Field("autoPlay", &TweenAnimation::autoPlay)
+      .Field("autoKill", &TweenAnimation::GetAutoKill, &TweenAnimation::SetAutoKill)
+      .Property("tween", &TweenAnimation::GetTween)
+      .Method("Play", &TweenAnimation::Play)
+      .Method("Pause", &TweenAnimation::Pause)
+      .Method("Restart", &TweenAnimation::Restart);
+}
+
+}  // namespace
+
+void DescribeMotion(Registry& registry) {
+  DescribeEases(registry);
+  DescribeTweens(registry);
+}
+
+}  // namespace rivelane
