@@ -9,6 +9,7 @@ namespace {
 std::partial_ordering Compare(const Value& left, const Value& right) {
   if (left.Is<Long>()) return left.As<Long>().Compare(right);
   if (left.Is<ULong>()) return left.As<ULong>().Compare(right);
+  // NOLINTNEXTLINE(modernize-use-nullptr): this 0 reverses an ordering.
   if (right.Is<Long>() || right.Is<ULong>()) return 0 <=> Compare(right, left);
   if (left.Is<std::int64_t>()) return Long(left.Raw<std::int64_t>()).Compare(right);
   return left.As<double>() <=> right.As<double>();
