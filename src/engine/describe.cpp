@@ -12,6 +12,7 @@ void DescribeEngine(reflect::Registry& registry) {
   DescribePictures(registry);
   DescribeCanvas(registry);
   DescribeLayout(registry);
+  DescribeText(registry);
 }
 
 }  // namespace rivelane

@@ -17,5 +17,6 @@ void DescribeMotion(reflect::Registry& registry);
 void DescribePictures(reflect::Registry& registry);
 void DescribeCanvas(reflect::Registry& registry);
 void DescribeLayout(reflect::Registry& registry);
+void DescribeText(reflect::Registry& registry);
 
 }  // namespace rivelane

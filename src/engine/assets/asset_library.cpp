@@ -14,6 +14,8 @@
 #include "engine/assets/template.h"
 #include "engine/assets/text_asset.h"
 #include "engine/pictures/sprite.h"
+#include "engine/text/font.h"
+#include "engine/text/font_files.h"
 
 namespace rivelane {
 namespace {
@@ -57,6 +59,9 @@ const std::vector<Loader>& Loaders() {
       {{".json"}, TypeOf<Asset>(), LoadJsonAsset},
       {{".png", ".jpg", ".jpeg", ".svg"}, TypeOf<Texture>(), LoadTexture},
       {{".png", ".jpg", ".jpeg", ".svg"}, TypeOf<Sprite>(), LoadSprite},
+      {{".json"}, TypeOf<Font>(), LoadFont},
+      {{".json"}, TypeOf<MeshFont>(), LoadMeshFont},
+      {FontFileExtensions(), TypeOf<FontFace>(), LoadFontFace},
       {{}, TypeOf<TextAsset>(), LoadText},
   };
   return loaders;
@@ -84,9 +89,8 @@ Shared<Asset> AssetLibrary::Load(std::string_view path, const Type& type) {
     throw FormatError(fmt::format("\"{}\" refers to itself", path));
   }
   const ScopeExit done([&] { loading_.erase(request); });
-  const std::string_view name = path.substr(path.rfind('/') + 1);
   for (const std::string& file : FilesAt(path)) {
-    if (auto asset = LoadFile(file, name, wanted)) return by_request_[request] = std::move(asset);
+    if (auto asset = LoadFile(file, path, wanted)) return by_request_[request] = std::move(asset);
   }
   return nullptr;
 }
@@ -108,8 +112,10 @@ void AssetLibrary::ForgetLoaded() {
   by_file_.clear();
 }
 
-Shared<Asset> AssetLibrary::LoadFile(const std::string& file, std::string_view name,
+Shared<Asset> AssetLibrary::LoadFile(const std::string& file, std::string_view path,
                                      const Type& type) {
+  const std::string folder(path.substr(0, path.rfind('/') + 1));
+  const std::string name(path.substr(folder.size()));
   const std::string extension = ToLower(std::filesystem::path(file).extension().string());
   for (const Loader& loader : Loaders()) {
     const Key key(file, &loader.type);
@@ -119,7 +125,7 @@ Shared<Asset> AssetLibrary::LoadFile(const std::string& file, std::string_view n
     if (!by_file_.contains(key)) {
       loading_.insert(key);
       const ScopeExit done([&] { loading_.erase(key); });
-      Shared<Asset> asset = loader.load({*this, Locate(file), std::string(name), Read(file)});
+      Shared<Asset> asset = loader.load({*this, Locate(file), folder, name, Read(file)});
       if (asset) asset->name = name;
       by_file_[key] = std::move(asset);
     }

@@ -20,6 +20,7 @@ class AssetLibrary;
 struct AssetFile {
   AssetLibrary& library;  // To load whatever the file refers to.
   std::string location;   // The file's whole name, for messages.
+  std::string folder;     // The asset's path before its last part: empty, or ending in "/".
   std::string name;       // The last part of the asset's path.
   std::string content;
 };
@@ -52,7 +53,7 @@ class AssetLibrary {
  private:
   using Key = std::pair<std::string, const reflect::Type*>;
 
-  Shared<Asset> LoadFile(const std::string& file, std::string_view name, const reflect::Type& type);
+  Shared<Asset> LoadFile(const std::string& file, std::string_view path, const reflect::Type& type);
 
   std::map<Key, Shared<Asset>> by_request_;  // Path and the type asked for.
   std::map<Key, Shared<Asset>> by_file_;     // File and its loader's type.

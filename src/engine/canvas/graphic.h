@@ -5,18 +5,21 @@
 #include "base/shared.h"
 #include "engine/canvas/material.h"
 #include "engine/core/math.h"
+#include "engine/layout/layout_source.h"
 #include "engine/scene/behaviour.h"
 
 namespace rivelane {
 
 class Painter;
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public LayoutSource {
  public:
   // Called for each picture of the screen, which headless may be never. The painter fades and tints
   // by canvas groups and the material; `color` is for the graphic to apply. It must not change the
   // scene or call a script.
   virtual void Paint(Painter& painter) = 0;
+
+  LayoutSize GetLayoutSize(int /*axis*/) const override { return {}; }
 
   Color color = kWhite;
   // Whether the pointer stops at its rectangle, however transparent.
@@ -25,6 +28,12 @@ class Graphic : public Behaviour {
 
  protected:
   Graphic() = default;
+
+  // For when the size that it asks for has changed.
+  void RequestLayout();
+
+  void OnEnable() override { RequestLayout(); }
+  void OnDisable() override { RequestLayout(); }
 };
 
 }  // namespace rivelane

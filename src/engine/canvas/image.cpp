@@ -1,6 +1,7 @@
 #include "engine/canvas/image.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/drawing/painter.h"
 #include "engine/scene/transform.h"
@@ -30,9 +31,17 @@ Rect FitInside(const Transform& transform, Vector2 shape) {
 
 }  // namespace
 
+void Image::SetSprite(Shared<Sprite> sprite) {
+  if (std::exchange(sprite_, sprite) != sprite) RequestLayout();
+}
+
 void Image::SetNativeSize() {
   if (!sprite_) return;
   for (const int axis : {0, 1}) GetTransform().SetSize(axis, sprite_->Size()[axis]);
+}
+
+LayoutSize Image::GetLayoutSize(int axis) const {
+  return {.preferred = sprite_ ? sprite_->Size()[axis] : 0};
 }
 
 void Image::Paint(Painter& painter) {

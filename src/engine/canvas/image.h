@@ -12,11 +12,12 @@ enum class ImageType { Simple, Sliced };
 class Image : public Graphic {
  public:
   const Shared<Sprite>& GetSprite() const { return sprite_; }
-  void SetSprite(Shared<Sprite> sprite) { sprite_ = std::move(sprite); }
+  void SetSprite(Shared<Sprite> sprite);
 
   // Gives the rectangle the sprite's size.
   void SetNativeSize();
 
+  LayoutSize GetLayoutSize(int axis) const override;
   void Paint(Painter& painter) override;
 
   ImageType type = ImageType::Simple;

@@ -1,24 +1,18 @@
 #include "engine/text/font_face.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
-#include <vector>
 
 #include <fmt/format.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 
 #include "base/errors.h"
-#include "base/files.h"
 #include "base/immortal.h"
-#include "base/strings.h"
+#include "engine/text/installed_fonts.h"
 
 namespace rivelane {
 namespace {
-
-namespace fs = std::filesystem;
 
 // FreeType counts in 64ths of a pixel.
 constexpr int kSubpixels = 64;
@@ -35,45 +29,15 @@ struct FreeType {
   std::map<std::string, Shared<FontFace>> installed;
 };
 
-// The user's own first, as the XDG base directories have it.
-std::vector<fs::path> FontFolders() {
-  const auto variable = [](const char* name, std::string fallback) {
-    const char* const value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? value : std::move(fallback);
-  };
-  const std::string data_folders =
-      fmt::format("{}:{}:/usr/local/share:/usr/share",
-                  variable("XDG_DATA_HOME", variable("HOME", "") + "/.local/share"),
-                  variable("XDG_DATA_DIRS", ""));
-
-  std::vector<fs::path> folders;
-  for (const std::string_view folder : Split(data_folders, ":")) {
-    if (folder.starts_with('/')) folders.push_back(fs::path(folder) / "fonts");
-  }
-  return folders;
-}
-
-std::optional<std::string> ReadInstalled(const std::string& file_name) {
-  for (const fs::path& folder : FontFolders()) {
-    std::error_code unreadable;
-    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied,
-                                           unreadable);
-    for (; entry != end(entry); entry.increment(unreadable)) {
-      if (entry->path().filename() == file_name) return ReadFile(entry->path());
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
-FontFace::FontFace(std::string file, std::string_view name)
+FontFace::FontFace(std::string file, std::string_view location)
     : file_(std::move(file)), id_(++Immortal<FreeType>().faces_opened) {
   const bool opened = FT_New_Memory_Face(Immortal<FreeType>().library, AsBytes(file_).data(),
                                          std::ssize(file_), 0, &face_) == 0;
   if (opened && FT_IS_SCALABLE(face_) && face_->units_per_EM > 0) return;
   if (opened) FT_Done_Face(face_);
-  throw FormatError(fmt::format("{} is not an outline font", name));
+  throw FormatError(fmt::format("{} is not an outline font", location));
 }
 
 FontFace::~FontFace() { FT_Done_Face(face_); }
@@ -81,7 +45,7 @@ FontFace::~FontFace() { FT_Done_Face(face_); }
 Shared<FontFace> FontFace::Installed(const std::string& file_name) {
   auto& installed = Immortal<FreeType>().installed;
   if (const auto known = installed.find(file_name); known != installed.end()) return known->second;
-  auto file = ReadInstalled(file_name);
+  auto file = ReadInstalledFont(file_name);
   if (!file) return nullptr;
   return installed[file_name] = MakeShared<FontFace>(std::move(*file), file_name);
 }

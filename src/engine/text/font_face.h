@@ -9,6 +9,7 @@
 
 #include "base/bytes.h"
 #include "base/shared.h"
+#include "engine/assets/asset.h"
 #include "engine/core/math.h"
 
 struct FT_FaceRec_;
@@ -31,11 +32,11 @@ struct GlyphBitmap {
   Bytes coverage;       // A byte a pixel, top row first.
 };
 
-class FontFace {
+class FontFace : public Asset {
  public:
-  // Throws a FormatError that gives `name` unless `file` is an outline font.
-  FontFace(std::string file, std::string_view name);
-  ~FontFace();
+  // Throws a FormatError that gives `location` unless `file` is an outline font.
+  FontFace(std::string file, std::string_view location);
+  ~FontFace() override;
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
 

@@ -110,6 +110,7 @@ std::vector<PlacedGlyph> TextLayout::Place(const TextBox& box) const {
 }
 
 std::vector<TextLayout::Line> TextLayout::Lines(float wrap_width) const {
+  ++passes_;
   std::vector<Line> lines;
   for (Row rest = row_; !rest.empty();) {
     Line line{.glyphs = FirstLine(rest, wrap_width)};

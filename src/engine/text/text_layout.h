@@ -2,6 +2,7 @@
 // measured, broken into lines and placed for any rectangle.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ class TextLayout {
   // The glyphs that have ink. They last as long as this layout.
   std::vector<PlacedGlyph> Place(const TextBox& box) const;
 
+  // How often any text has been broken into lines since the start.
+  static std::uint64_t Passes() { return passes_; }
+
  private:
   struct Line {
     std::span<const ShapedGlyph> glyphs;
@@ -58,6 +62,8 @@ class TextLayout {
   };
 
   std::vector<Line> Lines(float wrap_width) const;
+
+  static inline std::uint64_t passes_ = 0;
 
   Shared<Font> font_;
   float line_spacing_;
