@@ -81,7 +81,9 @@ class ListElements final : public Collection {
   std::size_t Size(const void* box) const override { return static_cast<const List*>(box)->size(); }
   std::vector<Value> Keys(const void* box) const override {
     std::vector<Value> keys;
-    while (keys.size() < Size(box)) keys.emplace_back(keys.size() + 1);
+    while (keys.size() < Size(box)) {
+      keys.emplace_back(std::in_place_type<std::int64_t>, keys.size() + 1);
+    }
     return keys;
   }
   Value Get(const void* box, const Value& key) const override {

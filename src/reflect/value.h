@@ -66,6 +66,7 @@ class Value {
   // Only what would be boxed as a copy must be converted explicitly.
   template <class T>
     requires(!std::same_as<std::remove_cvref_t<T>, Value>)
+  // NOLINTNEXTLINE(bugprone-forwarding-reference-overload): the check cannot read the constraint.
   explicit(Traits<std::decay_t<T>>::kCopied) Value(T&& value)
       : Value(Traits<std::decay_t<T>>::Pack(std::forward<T>(value))) {}
 
