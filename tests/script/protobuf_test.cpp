@@ -17,24 +17,17 @@ struct Wire {
   static inline Shared<Protobuf::LoginRes> login;
 };
 
-struct Chips {
-  std::int64_t count;
-};
-
 class ProtobufModule : public ScriptTest {
  protected:
   ProtobufModule() {
-    auto& registry = reflect::Registry::Instance();
-    registry.Class<Chips>("Engine.Chips")
-        .Constructor([](std::int64_t count) { return Chips{count}; })
-        .CountsAsInteger<&Chips::count>();
-    registry.Class<Wire>("Engine.Wire")
+    reflect::Registry::Instance()
+        .Class<Wire>("Engine.Wire")
         .StaticField("Login", &Wire::login)
         .Function("Send", [](const Protobuf::ClientReq& req) { return Protobuf::Encode(req); })
         .Function("Receive", Protobuf::Parse<Protobuf::ServerRes>);
     Run(R"lua(
       protobuf = require "protobuf"
-      encode, decode, Chips, Wire = protobuf.encode, protobuf.decode, Engine.Chips, Engine.Wire
+      encode, decode, Wire = protobuf.encode, protobuf.decode, Engine.Wire
     )lua");
   }
 };
@@ -122,8 +115,8 @@ TEST_F(ProtobufModule, TheHostsOwnValuesServeAsFields) {
   SetGlobal("stacks", Value(std::map<int, std::int64_t>{{3, 500}}));
   Run(R"lua(
     local bytes = encode("EndRoundNoti", {
-      RoomId = Chips(math.mininteger + 1), MyTotalPoint = 40 / 2, CommCards = cards,
-      SeatMoney = stacks, SeatEarning = { [Chips(2)] = Chips((1 << 53) + 1) },
+      RoomId = ULong("9223372036854775809"), MyTotalPoint = 40 / 2, CommCards = cards,
+      SeatMoney = stacks, SeatEarning = { [Long(2)] = Long((1 << 53) + 1) },
     })
     expect(decode("EndRoundNoti", bytes), {
       RoomId = math.mininteger + 1, MyTotalPoint = 20, CommCards = { "As", "Kd" },
@@ -144,11 +137,14 @@ TEST_F(ProtobufModule, ABadTableIsAnErrorThatNamesTheFieldWhereverItIsGiven) {
       ["ClientReq has no field that is a boolean"] = { [true] = 1 },
       ["ClientReq.Login is a string, expected a table"] = { Login = "me" },
       ["ClientReq.Login.UserId is a string, expected an integer"] = { Login = { UserId = "5" } },
-      ["ClientReq.Login.AccessToken is an integer, expected a string"] = { Login = { AccessToken = 5 } },
-      ["ClientReq.Rebuy.BuyInMoney is a number, expected an integer"] = { Rebuy = { BuyInMoney = 0.5 } },
+      ["ClientReq.Login.AccessToken is an integer, expected a string"] =
+          { Login = { AccessToken = 5 } },
+      ["ClientReq.Rebuy.BuyInMoney is a number, expected an integer"] =
+          { Rebuy = { BuyInMoney = 0.5 } },
       ["ClientReq.Rebuy.RoomId is a number, expected an integer"] = { Rebuy = { RoomId = 2 ^ 64 } },
-      ["ClientReq.Rebuy.AutoRebuy is an integer, expected a boolean"] = { Rebuy = { AutoRebuy = 0 } },
-      ["ClientReq.Chat.Emoticon is 2147483648, expected"] = { Chat = { Emoticon = Chips(1 << 31) } },
+      ["ClientReq.Rebuy.AutoRebuy is an integer, expected a boolean"] =
+          { Rebuy = { AutoRebuy = 0 } },
+      ["ClientReq.Chat.Emoticon is 2147483648, expected"] = { Chat = { Emoticon = Long(1 << 31) } },
       ["ClientReq.Chat.Message is not UTF-8"] = { Chat = { Message = ("é"):sub(1, 1) } },
       ["ClientReq.Chat.RoomId is nil"] = { Chat = { RoomId = coroutine.create(print) } },
       ["ClientReq.ChooseAction.Action is a string"] = { ChooseAction = { Action = "Raise" } },
@@ -158,17 +154,20 @@ TEST_F(ProtobufModule, ABadTableIsAnErrorThatNamesTheFieldWhereverItIsGiven) {
       ["ClientReq.CreateRoom.Players[1] has no field 1"] = { CreateRoom = { Players = seats } },
       ['ClientReq.Header has no field "Header"'] = loop,
       ["ClientReq has both Chat and Extra1, but takes one Request"] = { Extra1 = "", Chat = {} },
-      ["ClientReq.Request does not name the member that is given (Chat)"] = { Request = "Login", Chat = {} },
+      ["ClientReq.Request does not name the member that is given (Chat)"] =
+          { Request = "Login", Chat = {} },
       ["ClientReq.Request does not name the member that is given (none)"] = { Request = "Login" },
     } do
       expect_error("protobuf.encode: " .. message, encode, "ClientReq", req)
       expect_error("Engine.Wire.Send: " .. message, Wire.Send, req)
     end
 
-    expect_error("a key of ResultPot.SeatFee is a string", encode, "ResultPot", { SeatFee = { a = 1 } })
-    expect_error("ResultPot.SeatFee[4] is a boolean", encode, "ResultPot", { SeatFee = { [4] = true } })
+    expect_error("a key of ResultPot.SeatFee is a string",
+                 encode, "ResultPot", { SeatFee = { a = 1 } })
+    expect_error("ResultPot.SeatFee[4] is a boolean",
+                 encode, "ResultPot", { SeatFee = { [4] = true } })
     expect_error("ResultPot.SeatFee[1] is given twice",
-                 encode, "ResultPot", { SeatFee = { [1] = 5, [Chips(1)] = 6 } })
+                 encode, "ResultPot", { SeatFee = { [1] = 5, [Long(1)] = 6 } })
   )lua");
 }
 

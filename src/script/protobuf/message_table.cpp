@@ -34,7 +34,8 @@ std::vector<Value> KeysOf(const Value& value, const std::string& place, bool hos
   throw InvalidCastError(fmt::format("{} is {}, expected a table", place, reflect::Phrase(value)));
 }
 
-// A key in a message: a text in quotes and cut to length, a number as it is, anything else by kind.
+// A key, for an error: a text in quotes and cut to length, a number as it is, anything else by
+// kind.
 std::string KeyText(const Value& key) {
   if (key.GetKind() == Kind::String)
     return fmt::format("\"{}\"", key.Raw<std::string>().substr(0, 64));
@@ -58,7 +59,8 @@ class TableReader {
       const std::string name = key.GetKind() == Kind::String ? key.Raw<std::string>() : "";
       if (const FieldDescriptor* field = type.FindFieldByName(name)) {
         RefuseSecondMember(message, *field, place);
-        ReadField(message, *field, reflect::GetElement(table, key), place + "." + name);
+        ReadField(message, *field, reflect::GetElement(table, key),
+                  fmt::format("{}.{}", place, name));
       } else if (const OneofDescriptor* choice = type.FindOneofByName(name)) {
         named_choices.push_back(choice);
       } else {
