@@ -65,10 +65,12 @@ class Routine::Promise {
  public:
   Promise() = default;
 
-  // The compiler offers a promise the coroutine's arguments, a method's object first.
+  // The compiler offers a promise the coroutine's arguments, a method's object first. For that one,
+  // g++ 12 deduces First as a reference, and accepts no other spelling of this signature.
   template <class First, class... Others>
-    requires std::derived_from<First, Object>
-  explicit Promise(const First& owner, const Others&...) : owner_(const_cast<First&>(owner)) {}
+    requires std::derived_from<std::remove_cvref_t<First>, Object>
+  explicit Promise(First& owner, const Others&...)
+      : owner_(const_cast<Object&>(static_cast<const Object&>(owner))) {}
 
   Routine get_return_object();
   std::suspend_always initial_suspend() { return {}; }

@@ -1,0 +1,38 @@
+// The whole program, headless, for the benchmarks that need one.
+#pragma once
+
+#include "app/program.h"
+#include "engine/core/application.h"
+#include "support/manual_clock.h"
+#include "support/temp_folder.h"
+
+namespace rivelane {
+
+// A process has one program, so all benchmarks share it; each removes what it has made.
+class RunningProgram {
+ public:
+  static RunningProgram& Get() {
+    static RunningProgram running;
+    return running;
+  }
+
+  void Step() {
+    clock_.Advance();
+    program_.GetEngine().Step();
+  }
+
+  // Holds "resources", which is laid over the built-in ones.
+  const TempFolder folder;
+
+ private:
+  RunningProgram() { Step(); }
+
+  ManualClock clock_;
+  Program program_{{.engine = {.resource_folders = {Application::InstallFolder() / "../resources",
+                                                    folder.Path() / "resources"},
+                               .data_folder = folder.Path() / "data",
+                               .headless = true}},
+                   clock_};
+};
+
+}  // namespace rivelane

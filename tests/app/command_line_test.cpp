@@ -1,0 +1,89 @@
+// The real executable, as a user would start it.
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "base/files.h"
+#include "engine/core/application.h"
+#include "support/temp_folder.h"
+
+namespace rivelane {
+namespace {
+
+using testing::HasSubstr;
+
+class CommandLine : public testing::Test {
+ protected:
+  // Runs it in `folder_`, keeps what it printed, and gives its exit status.
+  int Launch(std::string_view options) {
+    const std::string command = fmt::format(
+        "cd '{0}' && XDG_DATA_HOME='{0}/home' exec '{1}/../rivelane' --headless {2} >output 2>&1",
+        folder_.Path().string(), Application::InstallFolder().string(), options);
+    const int status = std::system(command.c_str());
+    output_ = ReadFile(folder_.Path() / "output").value_or("");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  const TempFolder folder_;
+  std::string output_;
+};
+
+TEST_F(CommandLine, BootsAScriptThatRunsOverFramesAndBootsAnew) {
+  folder_.Write("old/scripts/stack.lua", "error('laid under')");
+  folder_.Write("game/scripts/stack.lua", "return Long('9007199254740993') + ULong(2)");
+  folder_.Write("game/scripts/main.lua", R"lua(
+    Log, LogError = Engine.Log.Info, Engine.Log.Error
+    local boots = Engine.PlayerPrefs.GetInt("boots", 0) + 1
+    Engine.PlayerPrefs.SetInt("boots", boots)
+    Ostrand.App.Self:StartCoroutine(function()
+      for _ = 1, 3 do coroutine.yield() end
+      print("boot", boots, require "stack")
+      if boots == 1 then Engine.Scene.Load("Main") else Engine.Application.Quit() end
+    end)
+  )lua");
+
+  EXPECT_EQ(Launch("--resources old --resources game --frames 1000"), 0);
+  EXPECT_EQ(output_, "[info] boot\t1\t9007199254740995\n[info] boot\t2\t9007199254740995\n");
+  EXPECT_TRUE(std::filesystem::is_directory(folder_.Path() / "home/rivelane"));
+}
+
+TEST_F(CommandLine, ASignalIsAnOrderlyQuit) {
+  for (const char* signal : {"INT", "TERM"}) {
+    // The shell that the script starts is a child of the program.
+    folder_.Write("game/scripts/main.lua", fmt::format(R"lua(
+      Engine.Log.Info("before: " .. Engine.PlayerPrefs.GetString("signal", "none"))
+      Engine.PlayerPrefs.SetString("signal", "{0}")
+      io.popen("kill -{0} $PPID"):close()
+      Ostrand.App.StartCoroutine(function() coroutine.yield(Engine.WaitForSeconds(5)) os.exit(1) end)
+    )lua",
+                                                       signal));
+    EXPECT_EQ(Launch("--resources game --data-dir data --frames 1000"), 0);
+  }
+  EXPECT_THAT(output_, HasSubstr("before: INT"));
+}
+
+TEST_F(CommandLine, ABadStartIsOneMessageAndAFailure) {
+  folder_.Write("bad.json", "{\n,}");
+  folder_.Write("game/Scenes/Main.json",
+                R"({"children": [{"name": "A", "components": {"X": {}}}]})");
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"--frames -1", "--frames"},
+      {"--resources nowhere", "nowhere"},
+      {"--settings nothing.json", "nothing.json: no such settings file"},
+      {"--settings bad.json", "bad.json: parse error at line 2"},
+      {"--resources game", "game/Scenes/Main.json: Main/A: no Engine.Component is called \"X\""},
+      {"--data-dir bad.json/data", "cannot create bad.json/data"},
+  };
+  for (const auto& [options, message] : cases) {
+    EXPECT_GT(Launch(options), 0) << options;
+    EXPECT_THAT(output_, HasSubstr(message));
+  }
+  EXPECT_EQ(Launch("--version"), 0);
+  EXPECT_EQ(output_, "Rivelane 3.13.2\n");
+}
+
+}  // namespace
+}  // namespace rivelane
