@@ -31,7 +31,7 @@ class RunningProgram {
   Program program_{{.engine = {.resource_folders = {Application::InstallFolder() / "../resources",
                                                     folder.Path() / "resources"},
                                .data_folder = folder.Path() / "data",
-                               .headless = true}},
+                               .screen = {.headless = true}}},
                    clock_};
 };
 

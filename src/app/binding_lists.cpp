@@ -30,6 +30,8 @@ constexpr std::string_view kCustom[] = {
     "Ostrand.App",
     "Ostrand.Assets", "Ostrand.AssetBundles",
     "Long", "ULong", "Ostrand.NumberHelper", "Bridge.HandValue", "Bridge.Bit32",
+    "Ostrand.Config", "Ostrand.Config.ErrorType", "Ostrand.Login", "Ostrand.Login.ErrorType",
+    "Ostrand.Socket", "Ostrand.HTTP", "Bridge.HTTP", "Bridge.Cache", "TextureDownloader",
 
     // Hand evaluation
     "HoldemHand", "HandTypes", "HandType",

@@ -10,11 +10,13 @@
 #include "foundation/debug.h"
 #include "foundation/host_object.h"
 #include "host/lua.h"
+#include "net/http_client.h"
 
 namespace rivelane {
 namespace {
 
 constexpr int kFrameRate = 60;
+constexpr int kConnectionsPerServer = 10;
 
 struct ScriptCallbacks {
   App::OnBinaryDelegate onBinary;
@@ -31,6 +33,7 @@ void BindIfDefined(std::string_view path, Callback& callback) {
 // The first start and every restart.
 void StartScripts() {
   Application::targetFrameRate = kFrameRate;
+  HttpClient::SetMaxConnectionsPerServer(kConnectionsPerServer);
   try {
     if (const auto& request = Immortal<App::StartSteps>().request_advertising_identifier) request();
   } catch (const std::exception& error) {

@@ -41,6 +41,7 @@ void DescribeHost(Registry& registry) {
   DescribeScriptHost(registry);
   DescribeApp(registry);
   DescribeNumbers(registry);
+  DescribeNetwork(registry);
 }
 
 }  // namespace rivelane

@@ -8,5 +8,6 @@ class Registry;
 void DescribeHost(reflect::Registry& registry);
 
 void DescribeNumbers(reflect::Registry& registry);
+void DescribeNetwork(reflect::Registry& registry);
 
 }  // namespace rivelane

@@ -1,5 +1,7 @@
 #include "net/web_socket.h"
 
+#include <utility>
+
 #include "base/main_thread.h"
 
 namespace rivelane {

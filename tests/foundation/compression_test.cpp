@@ -1,13 +1,12 @@
 #include <random>
 
 #include <gmock/gmock.h>
-#define ZLIB_CONST
-#include <zlib.h>
 
 #include "base/errors.h"
 #include "engine/core/log.h"
 #include "foundation/compression/compressor.h"
 #include "foundation/compression/gzip.h"
+#include "support/gzipped.h"
 
 namespace rivelane {
 namespace {
@@ -89,18 +88,6 @@ TEST(Compressor, ADamagedBlockFailsCleanly) {
   Log::MessageReceived().Add([&](auto&, auto&, LogType type) { lines.push_back(type); });
   EXPECT_EQ(Compressor::UnzipString({}), std::nullopt);
   EXPECT_THAT(lines, ElementsAre(LogType::Error));
-}
-
-std::string Gzipped(std::string_view content) {
-  z_stream stream{.next_in = AsBytes(content).data(),
-                  .avail_in = static_cast<uInt>(content.size())};
-  deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, MAX_WBITS + 16, 8, Z_DEFAULT_STRATEGY);
-  Bytes member(deflateBound(&stream, content.size()));
-  stream.next_out = member.data();
-  stream.avail_out = member.size();
-  deflate(&stream, Z_FINISH);
-  deflateEnd(&stream);
-  return std::string(AsText(member).substr(0, stream.total_out));
 }
 
 TEST(GZip, GivesTheContentAsText) {

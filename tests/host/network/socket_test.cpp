@@ -1,0 +1,212 @@
+#include "host/network/socket.h"
+
+#include <future>
+
+#include "engine/core/time.h"
+#include "foundation/credentials/local_storage.h"
+#include "host/network/network_test.h"
+#include "protocol/codec.h"
+#include "protocol/messages.h"
+
+namespace rivelane {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* kGame = "/ws/game";
+
+class SocketTest : public NetworkTest {
+ protected:
+  // The server echoes, except that it closes when told "close" and vanishes when told "cut".
+  SocketTest() {
+    server_.RouteSocket(kGame, {.on_binary = [](const Peer& peer, const std::string& message) {
+                          if (message == "close") return peer.Close("table closed");
+                          message == "cut" ? peer.Cut() : peer.SendBinary(message);
+                        }});
+    Run(R"(
+      Socket, frames = Ostrand.Socket, {}
+      Net = {OnBinary = function(data) frames[#frames + 1] = tostring(data) end}
+      Ostrand.App.OnLuaInitialized()
+    )");
+  }
+
+  void Open() { Await("coroutine.yield(Socket.Open(ws)) expect(Socket.IsOpen(), true)"); }
+
+  Protobuf::ClientReq EchoedRequest(int number) {
+    EXPECT_TRUE(StepUntil(fmt::format("frames[{}]", number)));
+    const auto frame = Run(fmt::format("return frames[{}]", number)).As<std::string>();
+    return Protobuf::Parse<Protobuf::ClientReq>(AsBytes(frame));
+  }
+};
+
+TEST_F(SocketTest, SendsBytesAndRequestsAsTheyAre) {
+  Open();
+  EXPECT_EQ(server_.Requests().at(0).target, "/ws/game?protocol=protobuf");
+  Run(R"(
+    expect(Socket.GetSocket().Url, ws .. "ws/game?protocol=protobuf")
+    Socket.SendFromLua("\0\255raw")
+    Socket.Send({Header = {GameId = 7}})
+  )");
+  ASSERT_TRUE(StepUntil("#frames == 2"));
+  Run(R"(expect(frames, {"\0\255raw", "\x0a\x02\x08\x07"}))");
+}
+
+TEST_F(SocketTest, RefusesToSendWithoutAConnectionAndDropsWhileConnecting) {
+  Run(R"(
+    expect_error("socket disconnected", Socket.Send, {})
+    expect_error("socket disconnected", Socket.SendFromLua, "x")
+    expect(Socket.Close(), true)
+    expect(Socket.GetSocket(), nil)
+    assert(Socket.TTL() > 0)
+
+    Ostrand.App.StartCoroutine(Socket.Open(")" +
+      server_.SocketUrl() + R"("))
+    Socket.SendFromLua("early")
+    expect_error("socket disconnected", Socket.Send, {})
+  )");
+  ASSERT_TRUE(StepUntil("Socket.IsOpen()"));
+  Run("Socket.SendFromLua('in time')");
+  ASSERT_TRUE(StepUntil("frames[1]"));
+  Run("expect(frames, {'in time'})");
+}
+
+TEST_F(SocketTest, WhatTheServerSendsAtOnceArrivesWholeInTheNextFrame) {
+  std::promise<void> closed;
+  server_.RouteSocket(kGame, {.on_open =
+                                  [](const Peer& peer) {
+                                    peer.SendText("ignored");
+                                    for (int i = 1; i <= 10'000; ++i) {
+                                      peer.SendBinary(std::to_string(i), i % 2 ? 2 : SIZE_MAX);
+                                    }
+                                    peer.Close("that is all");
+                                  },
+                              .on_end = [&](const Peer&) { closed.set_value(); }});
+
+  Start("coroutine.yield(Socket.Connect(ws, 'ws/game'))");
+  // The client has answered the close, so it has read all that came before.
+  closed.get_future().wait();
+  Step();
+  Run(R"(
+    expect(#frames, 10000)
+    for i, frame in ipairs(frames) do expect(frame, tostring(i)) end
+  )");
+  ASSERT_TRUE(StepUntil("done and not Socket.GetSocket()"));
+  EXPECT_THAT(TakeLogged(LogType::Log), Contains(HasSubstr("OnClosed : that is all")));
+}
+
+TEST_F(SocketTest, NoticesACloseWithALineAndACutWithout) {
+  Open();
+  Run("Ostrand.Login.IsSocketLogind = true expect(Ostrand.Login.IsSocketLogin, true)");
+  Run("Socket.SendFromLua('close')");
+  ASSERT_TRUE(StepUntil("not Socket.GetSocket()"));
+  EXPECT_THAT(TakeLogged(LogType::Log), Mention("OnClosed : table closed"));
+  Run("expect(Ostrand.Login.IsSocketLogin, false)");
+
+  Open();
+  Run("expect(Ostrand.Login.IsSocketLogin, false) Socket.SendFromLua('cut')");
+  ASSERT_TRUE(StepUntil("not Socket.GetSocket()"));
+  EXPECT_THAT(TakeLogged(LogType::Log), IsEmpty());
+}
+
+TEST_F(SocketTest, TheEndOfAReplacedConnectionLeavesTheNewOneAlone) {
+  Open();
+  const std::weak_ptr<WebSocket> first = Socket::GetSocket();
+  Run("Socket.SendFromLua('stale')");
+  Open();
+  ASSERT_TRUE(StepUntil([&] { return first.expired(); }));
+
+  Run("expect(Socket.IsOpen(), true) expect(frames, {})");
+  EXPECT_THAT(TakeLogged(LogType::Log), IsEmpty());
+}
+
+TEST_F(SocketTest, TriesFiveTimesAndThenWorksAgain) {
+  for (const std::string& url : {LoopbackServer().SocketUrl(), server_.SocketUrl("/missing/"),
+                                 server_.Url(), std::string("no address")}) {
+    SetGlobal("url", url);
+    Await("coroutine.yield(Socket.Open(url)) expect(Socket.GetSocket(), nil)");
+    EXPECT_THAT(TakeLogged(LogType::Error),
+                AllOf(testing::SizeIs(5), Each(HasSubstr("Connected FAILED! ex::"))))
+        << url;
+  }
+  Open();
+}
+
+TEST_F(SocketTest, GivesASilentServerAMinuteOfGameTime) {
+  server_.Hold(kGame);
+  Start("coroutine.yield(Socket.Connect(ws, 'ws/game'))");
+  Time::SetTimeScale(0);
+  StepSeconds(61);
+  Time::SetTimeScale(2);
+  StepSeconds(29.9);
+  Run("expect(done, false)");
+  StepSeconds(0.2);
+  Run("expect(done, true) expect(Socket.GetSocket(), nil)");
+}
+
+TEST_F(SocketTest, AnAwaitedSendGivesItsSlotBackHoweverItEnds) {
+  const auto send = [this] {
+    Run("sending = Ostrand.App.StartCoroutine(Socket.SendAsync({Header = {}}))");
+  };
+  send();
+  Open();
+  Run("Ostrand.App.StartCoroutine(Socket.SendAsync({}))");
+  EXPECT_THAT(TakeLogged(LogType::Exception), Mention("socket disconnected", "no header"));
+
+  send();
+  EXPECT_EQ(EchoedRequest(1).header().taskid(), 128);
+  StepSeconds(7.9);
+  EXPECT_THAT(TakeLogged(LogType::Exception), IsEmpty());
+  StepSeconds(0.2);
+  EXPECT_THAT(TakeLogged(LogType::Exception), Mention("TimeoutError"));
+
+  send();
+  EXPECT_EQ(EchoedRequest(2).header().taskid(), 129);
+  Socket::WaitTasks().at(129)->IsCompleted = true;
+  Step(2);
+  Run("expect(sending.isRunning, false)");
+
+  send();
+  Step();
+  Run("expect(sending.isRunning, true) Ostrand.App.StopCoroutine(sending)");
+  send();
+  Socket::Close();
+  Step();
+  EXPECT_THAT(TakeLogged(LogType::Exception), Mention("TimeoutError"));
+  EXPECT_THAT(Socket::WaitTasks(), IsEmpty());
+}
+
+TEST_F(SocketTest, AScriptThatClosesInItsHandlerHearsNoMore) {
+  Open();
+  const std::weak_ptr<WebSocket> connection = Socket::GetSocket();
+  Run(R"(
+    function Net.OnBinary(data) frames[#frames + 1] = tostring(data) Socket.Close() end
+    Ostrand.App.OnLuaInitialized()
+    for i = 1, 100 do Socket.SendFromLua(tostring(i)) end
+  )");
+  ASSERT_TRUE(StepUntil([&] { return connection.expired(); }));
+  Run("expect(frames, {'1'})");
+}
+
+TEST_F(SocketTest, LoginFindsARoomsHostAndKeepsTheKeys) {
+  Run(R"(
+    local Login = Ostrand.Login
+    expect(Login.GetHostID(0xFF05FFFFFFFFFFFF), 5)
+    expect(Login.GetHostID(0xFF00000000000000), 0)
+    expect(Login.GetHostURL("wss://game-lb.example.com/", 3), "wss://game03.example.com:3001/")
+    expect(Login.GetHostURL("wss://game-lb.example.com:3001/", 123), "wss://game123.example.com:3001/")
+    expect(Login.ErrorType.Socket, 11)
+    Login.SaveKeys("ann", "secret")
+  )");
+  EXPECT_EQ(LocalStorage::GetValue("szID"), "ann");
+  EXPECT_EQ(LocalStorage::GetValue("szPWD"), "secret");
+  Run("Ostrand.Login.DeleteKeys()");
+  EXPECT_EQ(LocalStorage::GetValue("szPWD"), LocalStorage::EMPTY_VALUE);
+
+  server_.RouteSocket("/game07/ws/game", {});
+  Await("coroutine.yield(Socket.OpenWithHostId(ws .. 'game-lb/', 7)) assert(Socket.IsOpen())");
+}
+
+}  // namespace
+}  // namespace rivelane

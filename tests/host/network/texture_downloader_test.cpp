@@ -1,0 +1,114 @@
+#include "host/network/texture_downloader.h"
+
+#include "engine/pictures/texture.h"
+#include "host/network/network_test.h"
+
+namespace rivelane {
+namespace {
+
+std::string PngOfWidth(int width) { return std::string(AsText(Texture(width, 1).EncodeToPNG())); }
+
+class TextureDownloaderTest : public NetworkTest {
+ protected:
+  // `note` adds "name id width" to `told`, with 0 for no picture.
+  void SetUp() override {
+    WriteResource("Sprites/Common/Profile/Pictures/Userpic_777.png", PngOfWidth(7));
+    server_.Serve("/photo", {.body = PngOfWidth(3)});
+    server_.Hold("/held", [held = held_](const Peer& peer, const Request& request) {
+      (*held)[request.target] = peer;
+    });
+    server_.Route("/release", [held = held_](const Request& request) {
+      held->at(request.body).Answer({.body = PngOfWidth(5)});
+      return Reply{};
+    });
+    Await(R"(
+      Pictures, told = TextureDownloader, {}
+      function note(url, id, picture)
+        told[#told + 1] = ("%s %d %d"):format(url:match("[^/]*$"), id, picture and picture.width or 0)
+      end
+      Pictures.Initialize()
+    )");
+  }
+
+  void Release(std::string_view target) {
+    Await(fmt::format("coroutine.yield(Ostrand.HTTP.Post(http .. '/release', '{}'))", target));
+  }
+
+  // By target. Only the server's thread looks into it.
+  const Shared<std::map<std::string, Peer>> held_ = MakeShared<std::map<std::string, Peer>>();
+};
+
+TEST_F(TextureDownloaderTest, AnswersBuiltInPicturesAtOnceAndBadAddressesNever) {
+  Run(R"(
+    for _, url in ipairs({"[Face=777]", "777", "[Face=none]", "", "no address"}) do
+      expect(Pictures.Get(url, note), -1)
+    end
+    expect(Pictures.Get(nil, note), -1)
+    Pictures.Cancel(nil)
+    expect(told, {"[Face=777] -1 7", "777 -1 7", "[Face=none] -1 0"})
+
+    Pictures.Add("mine", Pictures.Get("777"))
+    Pictures.Add("mine", nil)
+    expect(Pictures.Get("mine").width, 7)
+    Pictures.Clear()
+    expect(Pictures.Get("777"), nil)
+  )");
+}
+
+TEST_F(TextureDownloaderTest, CallersShareOneDownloadAndThenTheCache) {
+  Run(R"(
+    expect(Pictures.Get(http .. "/photo", function() told[#told + 1] = "first" end), 1)
+    expect(Pictures.Get(http .. "/photo", note), 1)
+  )");
+  ASSERT_TRUE(StepUntil("#told == 2"));
+  Run(R"(
+    expect(Pictures.Get(http .. "/photo", note), -1)
+    expect(told, {"first", "photo 1 3", "photo -1 3"})
+    expect(Bridge.Cache.GetFullResponse(Web.Request(http .. "/photo")).Status, 200)
+    expect(Bridge.Cache.GetFullResponse(Web.Request(http .. "/other")), nil)
+  )");
+  EXPECT_EQ(server_.Requests().size(), 1);
+}
+
+TEST_F(TextureDownloaderTest, AFailureIsNotCachedAndItsCallbackMayAskAgain) {
+  server_.Serve("/garbage", {.body = "not a picture"});
+  for (const char* path : {"missing", "garbage"}) {
+    SetGlobal("url", server_.Url() + path);
+    Run("told = {} Pictures.Get(url, function(...) note(...) Pictures.Get(url, note) end)");
+    ASSERT_TRUE(StepUntil("#told == 2"));
+  }
+  Run("expect(told, {'garbage 3 0', 'garbage 4 0'})");
+}
+
+TEST_F(TextureDownloaderTest, StartsOneAFrameAndRunsFourAtMost) {
+  Run("for i = 1, 6 do expect(Pictures.Get(http .. '/held?' .. i, note), i) end");
+  Step(2);
+  // Still queued, so it is dropped without a word.
+  Run("Pictures.Cancel(http .. '/held?3')");
+  ASSERT_TRUE(StepUntilRequests(4));
+  Step(10);
+  Release("/held?2");
+  ASSERT_TRUE(StepUntilRequests(6));
+
+  Run("expect(told, {'held?2 2 5'})");
+  const auto requests = server_.Requests();
+  EXPECT_EQ(requests[4].target, "/release");
+  EXPECT_EQ(requests[5].target, "/held?6");
+}
+
+TEST_F(TextureDownloaderTest, TheEndOfAForgottenDownloadLeavesANewerOneAlone) {
+  Run("url = http .. '/held' Pictures.Get(url, note)");
+  ASSERT_TRUE(StepUntilRequests(1));
+  // A second pump takes its first step at once, so the newer one runs before the older has ended.
+  Run("Pictures.Cancel(url) Pictures.Get(url, note) Pictures.Initialize() expect(told, {})");
+  ASSERT_TRUE(StepUntilRequests(2));
+  Step();
+  Run("expect(told, {'held 1 0'}) expect(Pictures.Get(url, note), 2) Pictures.Clear()");
+
+  Release("/held");
+  ASSERT_TRUE(StepUntil("#told == 3"));
+  Run("expect(told, {'held 1 0', 'held 2 5', 'held 2 5'}) expect(Pictures.Get(url).width, 5)");
+}
+
+}  // namespace
+}  // namespace rivelane
