@@ -39,7 +39,6 @@ SdlRenderer::SdlRenderer(SdlHandle<SDL_Renderer> renderer) : renderer_(std::move
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   is_software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::Begin() {
@@ -69,6 +68,11 @@ void SdlRenderer::Draw(const Quad& quad) {
   const auto seen = quad.SeenIn(clip_, 2.0F * std::max(width_, height_));
   if (!seen || !(quad.color.a > 0)) return;
 
+  if (!quad.texture) {
+    // Software would blend even an opaque background, pixel by pixel.
+    SDL_SetRenderDrawBlendMode(renderer_.get(),
+                               quad.color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  }
   if (IsUpright(*seen)) {
     DrawUpright(*seen);
   } else if (is_software_) {
