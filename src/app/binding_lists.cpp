@@ -23,7 +23,7 @@ constexpr std::string_view kLayers[] = {"Engine.", "System.", "Web.", "Device."}
 // clang-format off
 constexpr std::string_view kCustom[] = {
     // Foundation
-    "RectTransformHelper",
+    "AnimationHelper", "RectTransformHelper", "SafeScreenSize",
     "TimeUtils", "Sound", "AudioLayer", "AudioType",
 
     // Application host

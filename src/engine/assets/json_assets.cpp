@@ -49,15 +49,6 @@ Value ScalarOf(const Json& json) {
   throw FormatError(fmt::format("expected a single value, not a JSON {}", json.type_name()));
 }
 
-// The engine's own classes may leave out their "Engine.".
-const Type& ClassNamed(const std::string& name, const Type& base) {
-  for (const std::string& candidate : {name, "Engine." + name}) {
-    const Type* type = reflect::Registry::Instance().Find(candidate);
-    if (type && type->IsA(base)) return *type;
-  }
-  throw FormatError(fmt::format("no {} is called \"{}\"", base.name, name));
-}
-
 // Turns JSON into the values that fields take.
 class FieldReader {
  public:
@@ -218,6 +209,14 @@ Shared<Asset> ReadRecord(Json json, const AssetFile& file) {
 }
 
 }  // namespace
+
+const Type& ClassNamed(const std::string& name, const Type& base) {
+  for (const std::string& candidate : {name, "Engine." + name}) {
+    const Type* type = reflect::Registry::Instance().Find(candidate);
+    if (type && type->IsA(base)) return *type;
+  }
+  throw FormatError(fmt::format("no {} is called \"{}\"", base.name, name));
+}
 
 Shared<Asset> LoadJsonAsset(const AssetFile& file) {
   const Json json = ParseJson(WithoutByteOrderMark(file.content), file.location);

@@ -10,4 +10,8 @@ namespace rivelane {
 // "template" is a Template. Any other is only data, and gives null.
 Shared<Asset> LoadJsonAsset(const AssetFile& file);
 
+// The class that a file means by `name`, which must be a `base`. The engine's own classes may leave
+// out their "Engine.". Throws a FormatError if there is none.
+const reflect::Type& ClassNamed(const std::string& name, const reflect::Type& base);
+
 }  // namespace rivelane

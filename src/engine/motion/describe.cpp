@@ -1,5 +1,7 @@
 #include "engine/describe.h"
 
+#include "engine/motion/animation.h"
+#include "engine/motion/animator.h"
 #include "engine/motion/tween_animation.h"
 #include "engine/motion/tweens.h"
 #include "reflect/registry.h"
@@ -120,11 +122,67 @@ void DescribeTweens(Registry& registry) {
       .Method("Restart", &TweenAnimation::Restart);
 }
 
+template <class Player>
+reflect::Description<Player> DescribePlayer(Registry& registry, std::string_view name) {
+  return registry.Class<Player, Behaviour>(name)
+      .Property("isPlaying", &Player::IsPlaying)
+      .Method("Play", &Player::Play)
+      .Method("Stop", &Player::Stop);
+}
+
+void DescribeClips(Registry& registry) {
+  registry.Class<AnimationTrack>("Engine.AnimationTrack")
+      .Record()
+      .Field("path", &AnimationTrack::path)
+      .Field("component", &AnimationTrack::component)
+      .Field("field", &AnimationTrack::field)
+      .Field(
+          "keys", [](const AnimationTrack& self) { return self.curve.Keys(); },
+          [](AnimationTrack& self, std::vector<CurveKey> keys) {
+            self.curve.SetKeys(std::move(keys));
+          });
+
+  registry.Class<AnimationClip, Asset>("Engine.AnimationClip")
+      .Record()
+      .TemplateField("tracks", &AnimationClip::Tracks, &AnimationClip::SetTracks)
+      .Field("loop", &AnimationClip::loop)
+      .Property("length", &AnimationClip::Length);
+
+  registry.Class<AnimationState>("Engine.AnimationState")
+      .Property("name", &AnimationState::Name)
+      .Property("clip", &AnimationState::Clip)
+      .Property("length", &AnimationState::Length)
+      .Property("time", &AnimationState::GetTime, &AnimationState::SetTime)
+      .Property("normalizedTime", &AnimationState::GetNormalizedTime,
+                &AnimationState::SetNormalizedTime)
+      .Property("speed", &AnimationState::speed)
+      .Property("enabled", &AnimationState::enabled);
+
+  DescribePlayer<Animation>(registry, "Engine.Animation")
+      .Field("clips", &Animation::Clips, &Animation::SetClips)
+      .Field("playAutomatically", &Animation::playAutomatically);
+
+  registry.Class<AnimatorController, Asset>("Engine.AnimatorController")
+      .Record()
+      .TemplateField("states", &AnimatorController::states)
+      .TemplateField("defaultState", &AnimatorController::defaultState);
+
+  using Override = AnimatorOverrideController;
+  registry.Class<Override, AnimatorController>("Engine.AnimatorOverrideController")
+      .Record()
+      .TemplateField("base", &Override::GetBase, &Override::SetBase)
+      .TemplateField("overrides", &Override::GetOverrides, &Override::SetOverrides);
+
+  DescribePlayer<Animator>(registry, "Engine.Animator")
+      .Field("controller", &Animator::GetController, &Animator::SetController);
+}
+
 }  // namespace
 
 void DescribeMotion(Registry& registry) {
   DescribeEases(registry);
   DescribeTweens(registry);
+  DescribeClips(registry);
 }
 
 }  // namespace rivelane

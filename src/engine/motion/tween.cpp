@@ -176,10 +176,8 @@ bool TweenBase::ShowPass(double pass, double progress) {
   const auto show = [&](double in_pass, double share) {
     const bool runs_back = alternate_ && std::fmod(in_pass, 2) != 0;
     const float eased = EasedProgress(runs_back ? 1 - share : share);
-    if (HasLostTarget()) Drop();
-    if (run == run_) Show(eased);
-    if (HasLostTarget()) Drop();
-    return run == run_;
+    if (GoesOn(run)) Show(eased);
+    return GoesOn(run);
   };
 
   if (pass > pass_) {
@@ -203,12 +201,17 @@ void TweenBase::Reset() {
 bool TweenBase::Raise(TweenEvent event) {
   const unsigned run = run_;
   if (const auto callback = callbacks_[static_cast<int>(event)]) Guarded(callback);
-  return run == run_;
+  return GoesOn(run);
 }
 
 bool TweenBase::ReportWaypoint(int index) {
   const unsigned run = run_;
   if (const auto callback = on_waypoint_) Guarded([&] { callback(index); });
+  return GoesOn(run);
+}
+
+bool TweenBase::GoesOn(unsigned run) {
+  if (HasLostTarget()) Drop();
   return run == run_;
 }
 

@@ -96,6 +96,8 @@ class TweenBase : public std::enable_shared_from_this<TweenBase> {
   bool ShowPass(double pass, double progress);
   void Reset();
   bool Raise(TweenEvent event);
+  // After calling out: whether it still has its target, and was neither killed nor rewound.
+  bool GoesOn(unsigned run);
 
   double duration_;
   double delay_ = 0;

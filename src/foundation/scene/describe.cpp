@@ -1,8 +1,10 @@
 #include "foundation/describe.h"
 
-#include "engine/scene/behaviour.h"
+#include "engine/canvas/camera.h"
+#include "foundation/scene/animation_helper.h"
 #include "foundation/scene/go_helper.h"
 #include "foundation/scene/rect_transform_helper.h"
+#include "foundation/scene/safe_screen_size.h"
 #include "reflect/registry.h"
 
 namespace rivelane {
@@ -10,6 +12,7 @@ namespace {
 
 using reflect::Registry;
 using reflect::Type;
+using reflect::WithParameters;
 using Path = GOHelper::Path;
 
 // One of GOHelper's operations as a method of `Self`. The result and the parameters pick it out
@@ -60,8 +63,6 @@ void AddSiblingHelpers(Registry& registry) {
 }
 
 void DescribeGOHelper(Registry& registry) {
-  using reflect::WithParameters;
-
   AddTreeHelpers<GameObject>(registry).Method(
       "SetActive", WithParameters<Ref<GameObject>, bool, bool>(GOHelper::SetActive));
 
@@ -105,6 +106,23 @@ void DescribeRectTransformHelper(Registry& registry) {
 void DescribeSceneHelpers(Registry& registry) {
   DescribeGOHelper(registry);
   DescribeRectTransformHelper(registry);
+
+  registry.Class<SafeScreenSize>("SafeScreenSize")
+      .StaticField("safeArea", &SafeScreenSize::safeArea)
+      .Function("Init", SafeScreenSize::Init)
+      .Function("IsLikeiPhoneX", SafeScreenSize::IsLikeiPhoneX)
+      .Function("SetSize", WithParameters<Camera&>(SafeScreenSize::SetSize))
+      .Function("SetSize", WithParameters<std::string_view>(SafeScreenSize::SetSize));
+
+  registry.Class<AnimationHelper>("AnimationHelper")
+      .Function("Play", AnimationHelper::Play)
+      .Function("PlayAsync", AnimationHelper::PlayAsync)
+      .Function("PlayAsyncCoroutine", AnimationHelper::PlayAsyncCoroutine);
+
+  registry.Extend<Animation>()
+      .Method("Play", AnimationHelper::Play)
+      .Method("PlayAsync", AnimationHelper::PlayAsync)
+      .Method("GetState", Extensions::GetState);
 }
 
 }  // namespace rivelane

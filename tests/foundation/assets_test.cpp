@@ -1,0 +1,131 @@
+#include "foundation/assets/assets.h"
+
+#include "base/errors.h"
+#include "engine/assets/text_asset.h"
+#include "support/make_zip.h"
+#include "support/script_test.h"
+
+namespace rivelane {
+namespace {
+
+constexpr char kPicture[] = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"/>)";
+
+class AssetsTest : public ScriptTest {
+ protected:
+  void SetUp() override {
+    WriteResource("ui/popup/Notice.txt", "built in");
+    WriteResource("ui/popup/Terms.txt", "built in");
+    WriteResource("Sprites/Chip.svg", kPicture);
+    const std::string zip = MakeZip({
+        {"Notice.txt", "downloaded"},
+        {"Coin.svg", kPicture},
+        {"Broken.json", "{"},
+        {"Shop.json", R"({"components": {"Image": {"sprite": "Coin"}}, "children": [
+           {"name": "Chip", "components": {"Image": {"sprite": "Sprites/Chip"}}}]})"},
+    });
+    SetGlobal("zip", zip);
+    SetGlobal("zip_file", folder_.Write("popup.zip", zip).string());
+    Run("Assets, Bundles, Bundle = Ostrand.Assets, Ostrand.AssetBundles, Engine.AssetBundle");
+  }
+};
+
+TEST_F(AssetsTest, BundlesLoadFromBytesOrAFileAtOnceOrLater) {
+  Run(R"(
+    expect(Bundle.FromBytes(zip).assetPaths, {"Broken", "Coin", "Notice", "Shop"})
+    expect(Bundle.FromFile(zip_file):Load("Notice").text, "downloaded")
+    requests = {Bundle.FromBytesAsync(zip), Bundle.FromFileAsync(zip_file)}
+    failing = Bundle.FromBytesAsync("rubbish", "lobby")
+    expect(requests[1].isDone, false)
+  )");
+  Step();
+  Run(R"(
+    for _, request in ipairs(requests) do expect(request.asset:Load("Notice").text, "downloaded") end
+    expect(failing.isDone, true)
+    expect(failing.asset, nil)
+
+    expect_error("cannot read /dev/zero", Bundle.FromFile, "/dev/zero")
+    local bundle = Bundle.FromBytes(zip, "popup")
+    expect_error("popup: Broken.json", bundle.Load, bundle, "Broken")
+    expect(bundle:Load("../Notice"), nil)
+  )");
+  EXPECT_THAT(TakeLogged(LogType::Exception), Mention("lobby: "));
+}
+
+TEST_F(AssetsTest, RegisteredBundlesAreFoundByFullPathAndComeBeforeResources) {
+  Run(R"(
+    local Text = Engine.TextAsset
+    Bundles.AddAssetBundle("ui/popup", Bundle.FromBytes(zip))
+    Bundles.AddAssetBundle("", Bundle.FromBytes(zip))
+    expect_error("already registered", Bundles.AddAssetBundle, "ui/popup", Bundle.FromBytes(zip))
+    expect_error("no bundle", Bundles.AddAssetBundle, "ui/lobby", nil)
+    expect({Bundles.IsDownloaded("ui/popup"), Bundles.IsDownloaded("ui/lobby")}, {true, false})
+
+    expect(Bundles.Get("ui/popup/Notice", Text), Assets.LoadAssetBundle("ui/popup", "Notice", Text))
+    for _, path in ipairs{"Notice", "/Notice", "ui/Notice", "ui/popup/Terms"} do
+      expect(Assets.ReadTextFromAssetBundle(path), nil)
+    end
+    expect(Assets.LoadAssetBundleObject("ui/popup/Notice"), nil)
+
+    expect(Assets.LoadAssetBoth("ui/popup/Notice", Text).text, "downloaded")
+    expect(Assets.LoadAssetBoth("ui/popup/Terms", Text).text, "built in")
+    expect(Assets.ReadText("ui/popup/Notice"), "built in")
+    expect(Assets.LoadTextureBoth("ui/popup/Coin").width, 8)
+    expect(Assets.LoadSpriteBoth("Sprites/Chip").name, "Chip")
+  )");
+}
+
+TEST_F(AssetsTest, ClearUnloadsEveryBundleAndLeavesWhatWasLoadedUsable) {
+  Run(R"(
+    unregistered = Bundle.FromBytes(zip)
+    Bundles.AddAssetBundle("ui/popup", Bundle.FromBytes(zip))
+    shop = Assets.InstantiateFromAssetBundle("ui/popup/Shop", nil)
+    template = Assets.LoadAssetBundleObject("ui/popup/Shop")
+    Bundles.Clear()
+    collectgarbage()
+  )");
+  Step();
+  Run(R"(
+    expect(Bundles.IsDownloaded("ui/popup"), false)
+    expect(unregistered:Load("Notice"), nil)
+    local second = Assets.Instantiate(template, shop.transform)
+    expect(second.transform.parent, shop.transform)
+    expect(second:Get(Engine.Image).sprite.texture.width, 8)
+    expect(second:Get("Chip", Engine.Image).sprite, Assets.LoadSprite("Sprites/Chip"))
+    Bundles.AddAssetBundle("ui/popup", Bundle.FromBytes(zip))
+  )");
+}
+
+TEST_F(AssetsTest, WhatIsPreloadedIsGivenWhateverIsAskedForAndOutlivesClear) {
+  Run(R"(
+    expect(Assets.Load("ui/popup/Terms", Engine.Sprite), nil)
+    Ostrand.App.StartCoroutine(Assets.LoadAsyncToPool("ui/popup/Terms"))
+    Ostrand.App.StartCoroutine(Assets.LoadAsyncToPool("ui/Nothing"))
+  )");
+  Step(2);
+  EXPECT_THAT(TakeLogged(LogType::Error), Mention("로드 할 수 없는 에셋입니다. -> ui/Nothing"));
+  EXPECT_THROW(Assets::Load<Template>("ui/popup/Terms"), InvalidCastError);
+
+  Assets::Load<TextAsset>("ui/popup/Notice");
+  WriteResource("ui/popup/Notice.txt", "changed");
+  WriteResource("ui/popup/Terms.txt", "changed");
+  Run(R"(
+    Bundles.Clear()
+    expect(Assets.Load("ui/popup/Terms", Engine.Sprite).text, "built in")
+    expect(Assets.ReadText("ui/popup/Notice"), "changed")
+  )");
+}
+
+TEST_F(AssetsTest, DataComesFromTheGuideBundleOrElseFromTheDefaults) {
+  WriteResource("DefaultData/Notice.txt", "default");
+  WriteResource("DefaultData/Ranks.json", "[1]");
+  Run(R"(
+    expect(Assets.LoadData("Notice"), "default")
+    Bundles.AddAssetBundle("data/guide", Bundle.FromBytes(zip))
+    expect({Assets.LoadData("Notice"), Assets.LoadData("Ranks")}, {"downloaded", "[1]"})
+    expect(Assets.LoadData("Nothing"), nil)
+    expect(Assets.Instantiate("Nothing"), nil)
+  )");
+}
+
+}  // namespace
+}  // namespace rivelane
