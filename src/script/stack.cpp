@@ -31,6 +31,14 @@ const void* AddressOf(const Value& value) {
   return value.GetKind() == Kind::Box ? value.Raw<Value::Box>().pointer.get() : nullptr;
 }
 
+// The collector sees a box as a few dozen bytes, whatever it holds. Left at that, it would let the
+// frames and downloads that scripts have dropped pile up by the gigabyte.
+void ChargeForBytes(lua_State* lua, const Value& value) {
+  if (value.GetType() != &reflect::TypeOf<Bytes>()) return;
+  const std::size_t kilobytes = reflect::Traits<Bytes>::Unpack(value).size() / 1024;
+  if (kilobytes > 0) lua_gc(lua, LUA_GCSTEP, static_cast<int>(kilobytes));
+}
+
 void PushHostValue(lua_State* lua, const Value& value) {
   const void* address = AddressOf(value);
   if (!address) return lua_pushnil(lua);
@@ -48,6 +56,7 @@ void PushHostValue(lua_State* lua, const Value& value) {
     lua_setmetatable(lua, -2);
     lua_pushvalue(lua, -1);
     lua_rawsetp(lua, -3, address);
+    ChargeForBytes(lua, value);
   }
   lua_remove(lua, -2);
 }

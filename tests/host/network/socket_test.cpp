@@ -189,6 +189,17 @@ TEST_F(SocketTest, AScriptThatClosesInItsHandlerHearsNoMore) {
   Run("expect(frames, {'1'})");
 }
 
+TEST_F(SocketTest, LargeFramesThatTheScriptsDropDoNotPileUp) {
+  Run(R"(
+    alive = setmetatable({}, {__mode = "v"})
+    function Net.OnBinary(data) alive[{}] = data end
+    Ostrand.App.OnLuaInitialized()
+    collectgarbage()
+  )");
+  for (int i = 0; i < 50; ++i) App::OnBinary(Bytes(1 << 20));
+  EXPECT_LT(Run("return tablelength(alive)").As<int>(), 10);
+}
+
 TEST_F(SocketTest, LoginFindsARoomsHostAndKeepsTheKeys) {
   Run(R"(
     local Login = Ostrand.Login
