@@ -6,6 +6,7 @@
 
 #include "base/shared.h"
 #include "base/strings.h"
+#include "net/http_request.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_folder.h"
@@ -13,7 +14,7 @@
 namespace rivelane {
 namespace {
 
-using namespace std::string_literals;
+using namespace std::literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -163,6 +164,19 @@ TEST(WebSocket, FailsOnABrokenFrameAfterRaisingTheGoodOnes) {
     EXPECT_THAT(Client(server.SocketUrl()).EventsToTheEnd(),
                 ElementsAre("opened", "good", StartsWith("failed: ")));
   }
+}
+
+TEST(Network, TheProcessExitsWithoutWaitingForASilentServer) {
+  const auto exit_while_waiting = [] {
+    LoopbackServer server;
+    server.Hold("/");
+    const Client client(server.SocketUrl());
+    std::thread([url = server.Url()] { SendAndWait({.url = url, .timeout = 1h}); }).detach();
+    PumpUntil([&] { return server.Requests().size() == 2; });
+    std::exit(0);
+  };
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(exit_while_waiting(), testing::ExitedWithCode(0), "");
 }
 
 TEST(WebSocket, ChecksTheChainAndTheHostName) {

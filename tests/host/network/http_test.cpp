@@ -39,6 +39,20 @@ TEST_F(WebTest, PostGivesNilAndOneLineWhenNoAnswerComes) {
   }
 }
 
+TEST_F(WebTest, ATimeOutAndAnAbortHaveLinesOfTheirOwn) {
+  server_.Hold("/silent");
+  HttpOptions options{.url = server_.Url("/silent"), .timeout = std::chrono::milliseconds(50)};
+  const auto slow = MakeShared<HttpRequest>(options);
+  const auto unwanted = MakeShared<HttpRequest>(options);
+  slow->Send();
+  unwanted->Abort();
+  ASSERT_TRUE(StepUntil([&] { return slow->HasEnded(); }));
+
+  EXPECT_EQ(HTTP::GetHttpResult(*slow), std::nullopt);
+  EXPECT_EQ(HTTP::GetHttpResult(*unwanted), std::nullopt);
+  EXPECT_THAT(TakeLogged(LogType::Error), Mention(" Timed Out!", "Request Aborted!"));
+}
+
 TEST_F(WebTest, ADownloadShowsItsProgressAndGivesBytes) {
   std::promise<Peer> held;
   server_.Hold("/bundle", [&](const Peer& peer, const Request&) {
