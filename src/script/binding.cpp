@@ -77,7 +77,7 @@ int PushResults(lua_State* lua, const Value& result) {
 
 // `kFirst` skips the class table that a constructor is called on.
 template <int kFirst>
-int CallMethod(lua_State* lua) {
+[[gnu::flatten]] int CallMethod(lua_State* lua) {
   const auto& method = PointerAt<Method>(lua, lua_upvalueindex(1));
   return Border(
       lua, [&] { return method.Title(); },
@@ -118,8 +118,8 @@ int Access(lua_State* lua, const Body& body) {
 }
 
 template <Scope kScope>
-int Index(lua_State* lua) {
-  const int found = PushMember(lua, kScope);
+[[gnu::noinline]] int IndexOther(lua_State* lua, int known) {
+  const int found = known ? known : PushMember(lua, kScope);
   if (found == LUA_TFUNCTION) return 1;
   return Access(lua, [&](const Type& type) {
     if (found == LUA_TLIGHTUSERDATA) {
@@ -132,6 +132,14 @@ int Index(lua_State* lua) {
     }
     return 1;
   });
+}
+
+// Every method call starts here, so a known method is handed out with the least possible work.
+template <Scope kScope>
+int Index(lua_State* lua) {
+  lua_pushvalue(lua, 2);
+  const int known = lua_rawget(lua, kMembers);
+  return known == LUA_TFUNCTION ? 1 : IndexOther<kScope>(lua, known);
 }
 
 template <Scope kScope>

@@ -61,6 +61,17 @@ void PushHostValue(lua_State* lua, const Value& value) {
   lua_remove(lua, -2);
 }
 
+[[gnu::noinline]] Value ReadScriptValue(lua_State* lua, int index, int type) {
+  switch (type) {
+    case LUA_TSTRING: return TextAt(lua, index);
+    case LUA_TFUNCTION: return FunctionAt(lua, index);
+    case LUA_TTABLE:
+      if (const reflect::Type* described = ClassAt(lua, index)) return *described;
+      return TableAt(lua, index);
+    default: return {};
+  }
+}
+
 }  // namespace
 
 void OpenIdentities(lua_State* lua) {
@@ -96,22 +107,19 @@ void PushAll(lua_State* lua, std::span<const Value> values) {
   }
 }
 
+// Every argument of every call comes through here, so the kinds that need more than a copy are
+// kept out of the way, and the rest need no stack frame to speak of.
 Value Read(lua_State* lua, int index) {
-  switch (lua_type(lua, index)) {
-    case LUA_TBOOLEAN: return lua_toboolean(lua, index) != 0;
-    case LUA_TNUMBER:
-      if (lua_isinteger(lua, index)) return lua_tointeger(lua, index);
-      return lua_tonumber(lua, index);
-    case LUA_TSTRING: return TextAt(lua, index);
-    case LUA_TFUNCTION: return FunctionAt(lua, index);
-    case LUA_TTABLE:
-      if (const reflect::Type* type = ClassAt(lua, index)) return *type;
-      return TableAt(lua, index);
-    default: {
-      const Value* value = HostValueAt(lua, index);
-      return value ? *value : Value();
-    }
+  const int type = lua_type(lua, index);
+  if (type == LUA_TBOOLEAN) return lua_toboolean(lua, index) != 0;
+  if (type == LUA_TNUMBER) {
+    return lua_isinteger(lua, index) ? Value(lua_tointeger(lua, index)) : lua_tonumber(lua, index);
   }
+  if (type != LUA_TUSERDATA) return ReadScriptValue(lua, index, type);
+  const Value* value = HostValueAt(lua, index);
+  if (!value) return {};
+  if (value->GetKind() != Kind::Object) return *value;
+  return Value(std::in_place_type<Value::ObjectHandle>, value->Raw<Value::ObjectHandle>());
 }
 
 Value ReadAll(lua_State* lua) {
