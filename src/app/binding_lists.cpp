@@ -13,6 +13,7 @@
 #include "host/describe.h"
 #include "reflect/registry.h"
 #include "script/protobuf/describe.h"
+#include "ui/describe.h"
 
 namespace rivelane {
 namespace {
@@ -37,6 +38,7 @@ constexpr std::string_view kCustom[] = {
     "HoldemHand", "HandTypes", "HandType",
 
     // User interface
+    "Ostrand.LocalizeManager", "LocalizeOrdinal", "Language",
 
     // Platform services
 };
@@ -74,6 +76,7 @@ void DescribeEverything() {
   DescribeFoundation(registry);
   DescribeHost(registry);
   DescribeHand(registry);
+  DescribeUi(registry);
 }
 
 BindList AllBindings() {

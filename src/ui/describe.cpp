@@ -1,0 +1,10 @@
+#include "ui/describe.h"
+
+namespace rivelane {
+
+void DescribeUi(reflect::Registry& registry) {
+  // A class comes after its base.
+  DescribeLocalization(registry);
+}
+
+}  // namespace rivelane

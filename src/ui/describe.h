@@ -1,0 +1,13 @@
+// The user interface's class descriptions. Each folder has its own, in its describe.cpp.
+#pragma once
+
+namespace rivelane {
+namespace reflect {
+class Registry;
+}
+
+void DescribeUi(reflect::Registry& registry);
+
+void DescribeLocalization(reflect::Registry& registry);
+
+}  // namespace rivelane
