@@ -11,6 +11,7 @@
 #include "foundation/describe.h"
 #include "hand/describe.h"
 #include "host/describe.h"
+#include "platform/describe.h"
 #include "reflect/registry.h"
 #include "script/protobuf/describe.h"
 #include "ui/describe.h"
@@ -41,6 +42,8 @@ constexpr std::string_view kCustom[] = {
     "Ostrand.LocalizeManager", "LocalizeOrdinal", "Language",
 
     // Platform services
+    "Ostrand.Platform", "Ostrand.PlatformType", "Bridge.Platform", "GetAppInfo",
+    "StatusBarManager", "InAppReview", "NativeShare", "ClipBoard", "WebGLUtils",
 };
 
 constexpr std::string_view kManual[] = {
@@ -76,6 +79,7 @@ void DescribeEverything() {
   DescribeFoundation(registry);
   DescribeHost(registry);
   DescribeHand(registry);
+  DescribePlatform(registry);
   DescribeUi(registry);
 }
 

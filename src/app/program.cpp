@@ -11,6 +11,7 @@
 #include "engine/core/application.h"
 #include "host/app.h"
 #include "host/lua.h"
+#include "platform/platform.h"
 
 namespace rivelane {
 
@@ -20,10 +21,13 @@ Program::Program(const ProgramOptions& options, Clock& clock) {
 
   DescribeEverything();
   Lua::SetBindings(AllBindings());
-  App::SetStartSteps({});
+  App::SetStartSteps({
+      .add_components = {},
+      .request_advertising_identifier = Platform::RequestAdvertisingIdentifier,
+  });
 
   engine_.emplace(options.engine, clock);
-  Phone::Open(Application::DataFolder());
+  Phone::Open(Application::DataFolder(), Time::RealtimeSinceStartup);
   if (!Resources::Load<TextAsset>(Lua::kBootScript)) {
     throw Error(fmt::format("the boot script \"{}\" is not among the resources", Lua::kBootScript));
   }

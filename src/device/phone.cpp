@@ -2,18 +2,22 @@
 
 #include "device/simulated/simulated_hardware.h"
 #include "device/simulated/simulated_runtime.h"
+#include "device/simulated/simulated_service.h"
+#include "device/simulated/simulated_services.h"
 #include "device/simulated/simulation.h"
 
 namespace rivelane {
 
-void Phone::Open(const std::filesystem::path& data_folder) {
+void Phone::Open(const std::filesystem::path& data_folder, std::function<double()> now) {
   Simulation::SetStorageFolder(data_folder / "Phone");
+  SimulatedService::SetClock(std::move(now));
 }
 
 const Phone& Phone::Get() {
   static const Phone* const phone = new Phone{
       .hardware = std::make_unique<SimulatedHardware>(),
       .runtime = std::make_unique<SimulatedRuntime>(),
+      .reviews = SimulateReviews(),
   };
   return *phone;
 }

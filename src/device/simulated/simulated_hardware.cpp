@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "device/simulated/simulated_service.h"
 #include "device/simulated/simulation.h"
 
 namespace rivelane {
@@ -12,6 +13,9 @@ namespace {
 
 // In the order of NetworkKind.
 constexpr std::string_view kNetworkNames[] = {"none", "mobile", "wifi"};
+
+// In the order of SystemKind.
+constexpr std::string_view kSystemNames[] = {"android", "iphone", "macos", "windows", "web"};
 
 // The value whose name a setting holds.
 template <class Enumeration>
@@ -29,6 +33,10 @@ std::string SimulatedHardware::OperatingSystem() const {
   return Simulation::Text("operating_system");
 }
 
+SystemKind SimulatedHardware::System() const {
+  return Choice("system", kSystemNames, SystemKind::Other);
+}
+
 SystemLanguage SimulatedHardware::Language() const {
   return Choice("language", kSystemLanguageNames, SystemLanguage::Unknown);
 }
@@ -40,6 +48,17 @@ float SimulatedHardware::BatteryLevel() const {
 
 NetworkKind SimulatedHardware::Network() const {
   return Choice("network", kNetworkNames, NetworkKind::None);
+}
+
+bool SimulatedHardware::RequestAdvertisingIdentity(Answer<AdvertisingIdentity> answer) {
+  const AdvertisingIdentity identity{
+      .id = Simulation::Text("advertising_id"),
+      .tracking_enabled = Simulation::Setting("advertising_enabled") == true,
+      .error = {},
+  };
+  if (identity.id.empty()) return false;
+  SimulatedService::Send(std::move(answer), identity);
+  return true;
 }
 
 void SimulatedHardware::Vibrate() { Simulation::Show("vibrates"); }

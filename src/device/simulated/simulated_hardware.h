@@ -9,9 +9,11 @@ class SimulatedHardware final : public Hardware {
  public:
   std::string Model() const override;
   std::string OperatingSystem() const override;
+  SystemKind System() const override;
   SystemLanguage Language() const override;
   float BatteryLevel() const override;
   NetworkKind Network() const override;
+  bool RequestAdvertisingIdentity(Answer<AdvertisingIdentity> answer) override;
   void Vibrate() override;
 };
 

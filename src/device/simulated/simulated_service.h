@@ -1,0 +1,65 @@
+// What the simulated services that answer later have in common: a section of the settings that says
+// how long they take and how each attempt ends, and a thread from which they answer.
+//
+// A service's state belongs to the main thread. Only its answers leave it.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "base/json.h"
+#include "device/answer.h"
+
+namespace rivelane {
+
+class SimulatedService {
+ public:
+  enum class Outcome {
+    Unavailable,  // The settings do not say.
+    Success,
+    Failure,
+    Cancel,
+    Fault,  // The service breaks its own rules, each in its own way.
+  };
+
+  // Seconds since some fixed moment. Delays are measured by it.
+  static void SetClock(std::function<double()> now);
+
+  explicit SimulatedService(std::string section) : section_(std::move(section)) {}
+
+  // A key of the section; null, or empty, if it is not set.
+  const Json& Setting(std::string_view key) const;
+  std::string Text(std::string_view key) const;
+
+  // The next of the outcomes that `key` lists. The last one repeats.
+  Outcome Next(const std::string& key);
+
+  // Runs `work` on the main thread in a later frame: after the section's "delay", or after so many
+  // seconds. Work that is due together keeps its order.
+  void Later(std::function<void()> work) const;
+  static void After(double seconds, std::function<void()> work);
+
+  // Calls `answer` on the phone's own thread. Answers keep their order.
+  template <class Callback, class... Parts>
+  static void Send(Callback answer, Parts... parts) {
+    OnPhoneThread([=] { answer(parts...); });
+  }
+
+  // For any outcome but Success.
+  ServiceError ErrorOf(Outcome outcome) const;
+  template <class T>
+  TaskResult<T> ResultOf(Outcome outcome) const {
+    return {.failure = FailureOf(outcome)};
+  }
+
+ private:
+  static void OnPhoneThread(std::function<void()> task);
+  std::optional<TaskFailure> FailureOf(Outcome outcome) const;
+
+  const std::string section_;
+  std::map<std::string, std::size_t> attempts_;
+};
+
+}  // namespace rivelane

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace rivelane {
+namespace reflect {
+class Registry;
+}
+
+void DescribePlatform(reflect::Registry& registry);
+
+void DescribePlatformUtilities(reflect::Registry& registry);
+void DescribeWebBuild(reflect::Registry& registry);
+
+}  // namespace rivelane
