@@ -7,10 +7,14 @@
 #include "engine/core/application.h"
 #include "engine/core/input.h"
 #include "engine/scene/scene.h"
+#include "foundation/crash/crash_report_system.h"
 #include "foundation/debug.h"
 #include "foundation/host_object.h"
 #include "host/lua.h"
+#include "host/network/config.h"
+#include "host/version.h"
 #include "net/http_client.h"
+#include "reflect/access.h"
 
 namespace rivelane {
 namespace {
@@ -28,6 +32,18 @@ template <class Callback>
 void BindIfDefined(std::string_view path, Callback& callback) {
   const Value function = Lua::GetFunction(path);
   if (!function.IsNil()) callback = function.As<Callback>();
+}
+
+void AddCrashReporter(GameObject& host) {
+  host.AddComponent<CrashReportSystem>()->SetSources({
+      .user_id =
+          [] {
+            const Value id = Lua::Call("UserData.GetUserIDString");
+            return id.IsNil() ? std::string() : reflect::ToText(id);
+          },
+      .server_type = [] { return Config::ServerType; },
+      .version = [] { return std::string(CurrentBundleVersion::version); },
+  });
 }
 
 // The first start and every restart.
@@ -96,6 +112,7 @@ void App::OnCreate() {
 void App::OnStart() {
   if (Self() != this) return;
   Input::multiTouchEnabled = false;
+  AddCrashReporter(GetGameObject());
   if (const auto& add = Immortal<StartSteps>().add_components) add(GetGameObject());
   StartScripts();
 }

@@ -1,0 +1,45 @@
+// One crash record, and the form in which it travels to the crash logger.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/date_time.h"
+#include "engine/core/log.h"
+#include "foundation/crash/downloader.h"
+
+namespace rivelane {
+
+struct CrashReportInfo {
+  static constexpr std::uint64_t kUnknownUser = 1;
+
+  // The crash logger's clock: nine hours ahead of UTC.
+  static DateTime ServerTime(DateTime utc);
+
+  // Percent-encodes every byte but the unreserved characters of RFC 3986.
+  static std::string EscapeUri(std::string_view text);
+
+  // Sets whichever of the two times is empty to now.
+  void StampTimes();
+
+  // Stamps the times first. A screenshot that cannot be read is left out.
+  Downloader::HttpParamList GetHttpParamList();
+
+  bool operator==(const CrashReportInfo&) const = default;
+
+  std::optional<std::string> m_serverType;
+  std::string m_device;
+  std::string m_osVer;
+  std::string m_appVer;
+  std::uint64_t m_pkLand = 0;  // The player's user id.
+  std::string m_logString;
+  std::string m_stack;
+  LogType m_logType = LogType::Error;
+  std::string m_occuredTime;  // Local.
+  std::string m_serverTime;
+  std::string m_imgPath;  // Empty until the screenshot is written.
+};
+
+}  // namespace rivelane

@@ -1,0 +1,226 @@
+#include "foundation/crash/crash_report_system.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "base/errors.h"
+#include "base/immortal.h"
+#include "base/main_thread.h"
+#include "base/strings.h"
+#include "device/phone.h"
+#include "engine/core/player_prefs.h"
+#include "foundation/crash/screenshot.h"
+#include "foundation/credentials/common_function.h"
+#include "foundation/debug.h"
+
+namespace rivelane {
+namespace {
+
+constexpr float kSendingGap = 0.1F;  // Seconds.
+
+constexpr std::string_view kHarmlessMessages[] = {
+    "Stale touch detected!", "Switching Protocols",
+    "socket disconnected",   "TimeoutException: The operation has timed out.",
+    "TimeoutError: ",  // The same, as our own errors are logged.
+};
+
+constexpr std::pair<std::string_view, const char*> kServerLetters[] = {
+    {"live", "L"}, {"alpha", "A"}, {"beta", "B"}};
+
+// All that a thread needs to save a record while the process ends, since it can ask the main thread
+// for nothing by then.
+struct LastResort {
+  std::mutex mutex;
+  CrashReportInfoList* list = nullptr;
+  std::optional<std::string> server_type;
+  std::string version;
+};
+
+void OnMainThread(std::function<void(CrashReportSystem&)> task) {
+  auto if_there_is_a_reporter = [task = std::move(task)] {
+    if (const auto reporter = CrashReportSystem::Get()) task(*reporter);
+  };
+  if (MainThread::IsCurrent()) return if_there_is_a_reporter();
+  MainThread::Post(std::move(if_there_is_a_reporter));
+}
+
+void InstallTerminateHook() {
+  static const std::terminate_handler earlier = std::set_terminate([] {
+    try {
+      if (const auto failure = std::current_exception()) std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      Guarded([&] { CrashReportSystem::HandleUnhandledException("std::terminate", error, true); });
+    } catch (...) {
+      // Nothing that a record could describe.
+    }
+    earlier();
+  });
+}
+
+// 0 is nobody's id.
+std::optional<std::uint64_t> ParseUserId(std::string_view text) {
+  const auto id = ParseNumber<std::uint64_t>(text);
+  return id == 0 ? std::nullopt : id;
+}
+
+CrashReportInfo NewRecord(std::string message, std::string stack, LogType type) {
+  const Hardware& hardware = *Phone::Get().hardware;
+  CrashReportInfo record{.m_device = hardware.Model(),
+                         .m_osVer = hardware.OperatingSystem(),
+                         .m_pkLand = CrashReportInfo::kUnknownUser,
+                         .m_logString = std::move(message),
+                         .m_stack = std::move(stack),
+                         .m_logType = type};
+  record.StampTimes();
+  return record;
+}
+
+void SaveAsLastResort(CrashReportInfo record) {
+  auto& resort = Immortal<LastResort>();
+  const std::scoped_lock lock(resort.mutex);
+  if (!resort.list) return;
+  record.m_serverType = resort.server_type;
+  record.m_appVer = resort.version;
+  resort.list->CopyFrom({record});
+  resort.list->Save();
+}
+
+}  // namespace
+
+std::string CrashReportSystem::GetCrashFolder() {
+  return CommonFunction::GetDefaultLocalPath() + "/Crash/";
+}
+
+void CrashReportSystem::handleLog(const std::string& message, const std::string& stack,
+                                  LogType type) {
+  if (type != LogType::Exception) return;
+  OnMainThread([=](CrashReportSystem& reporter) { reporter.HandleLog(message, stack, type); });
+}
+
+void CrashReportSystem::SendhandleLog(const std::string& message, const std::string& stack,
+                                      LogType /*type*/) {
+  OnMainThread(
+      [=](CrashReportSystem& reporter) { reporter.NoReturnLog(message, stack, LogType::Log); });
+}
+
+void CrashReportSystem::HandleUnhandledException(const std::string& sender,
+                                                 const std::exception& error, bool terminating) {
+  const std::string message = Format("Sender {2}\nException : {0}\n{3}\nRuntime terminating: {1}",
+                                     error.what(), terminating, sender, StackTraceOf(error));
+  const std::string stack = StackTrace::Capture().ToString();
+  if (!terminating) return handleLog(message, stack, LogType::Exception);
+  if (!CheckFilter(message)) SaveAsLastResort(NewRecord(message, stack, LogType::Exception));
+}
+
+bool CrashReportSystem::CheckFilter(std::string_view message) {
+  return std::ranges::any_of(kHarmlessMessages,
+                             [message](std::string_view text) { return Contains(message, text); });
+}
+
+void CrashReportSystem::HandleLog(const std::string& message, const std::string& stack,
+                                  LogType type) {
+  if ((type == LogType::Error || type == LogType::Exception) && Accept(message, m_lastLogString)) {
+    Record(NewRecord(message, stack, type), "");
+  }
+}
+
+void CrashReportSystem::NoReturnLog(const std::string& message, const std::string& stack,
+                                    LogType type) {
+  if (Accept(message, m_lastNoReturnLogString)) {
+    Record(NewRecord(message, stack, type), PlayerPrefs::GetString("ulUserID", "0"));
+  }
+}
+
+std::optional<std::string> CrashReportSystem::GetServerType() const {
+  auto type = sources_.server_type();
+  for (const auto& [name, letter] : kServerLetters) {
+    if (type && ToLower(*type) == name) return letter;
+  }
+  return type;
+}
+
+// The store is opened here already, since the hooks can bring a report before the start.
+void CrashReportSystem::OnCreate() {
+  s_instance = this;
+  m_infoList.SetPath(GetCrashFolder());
+  m_infoList.Load();
+  Debug::SetCallback_SendAssertLog(SendhandleLog);
+  InstallTerminateHook();
+}
+
+void CrashReportSystem::OnStart() {
+  Downloader::Get();
+  listening_ = Log::MessageReceived().Add(handleLog);
+  StartCoroutine(coSendingStart(kSendingGap));
+}
+
+void CrashReportSystem::OnUpdate() { UpdateLastResort(); }
+
+void CrashReportSystem::OnQuit() {
+  if (listening_) Log::MessageReceived().Remove(*listening_);
+  sender_.Quit();
+}
+
+void CrashReportSystem::OnDestroy() {
+  OnQuit();
+  auto& resort = Immortal<LastResort>();
+  const std::scoped_lock lock(resort.mutex);
+  if (resort.list == &m_infoList) resort.list = nullptr;
+}
+
+void CrashReportSystem::SetSources(Sources sources) {
+  sources_ = std::move(sources);
+  UpdateLastResort();
+}
+
+void CrashReportSystem::UpdateLastResort() {
+  auto server_type = GetServerType();
+  std::string version = sources_.version();
+  auto& resort = Immortal<LastResort>();
+  const std::scoped_lock lock(resort.mutex);
+  resort.list = &m_infoList;
+  resort.server_type = std::move(server_type);
+  resort.version = std::move(version);
+}
+
+bool CrashReportSystem::Accept(const std::string& message, std::string& last_message) {
+  if (CheckFilter(message) || message == last_message || m_bHandling) return false;
+  last_message = message;
+  return true;
+}
+
+void CrashReportSystem::Record(CrashReportInfo facts, const std::string& fallback_user_id) {
+  // Cleared when the routine lets go of `handling`, however it ends and even if it never starts.
+  m_bHandling = true;
+  const Handling handling(&m_bHandling, [](std::atomic<bool>* flag) { *flag = false; });
+
+  facts.m_pkLand = ParseUserId(sources_.user_id())
+                       .value_or(ParseUserId(fallback_user_id).value_or(facts.m_pkLand));
+  facts.m_serverType = GetServerType();
+  facts.m_appVer = sources_.version();
+
+  const auto record = std::make_shared<CrashReportInfo>(std::move(facts));
+  m_infoList.AddItem(record);
+  m_infoList.Save();
+  StartCoroutine(coMakeScreenShot(record, handling));
+}
+
+Routine CrashReportSystem::coMakeScreenShot(CrashReportInfoList::Record record, Handling handling) {
+  co_yield WaitForEndOfFrame();
+  try {
+    const std::string path = SaveScreenshot(GetCrashFolder(), sources_.user_id());
+    m_infoList.Locked([&] { record->m_imgPath = path; });
+    m_infoList.Save();
+  } catch (const std::exception&) {
+    // The record goes without one.
+  }
+  handling.reset();
+  StartCoroutine(coSendingStart(kSendingGap));
+}
+
+Routine CrashReportSystem::coSendingStart(float gap) {
+  co_yield WaitForSeconds(gap);
+  sender_.Start();
+}
+
+}  // namespace rivelane

@@ -1,0 +1,34 @@
+#include "foundation/crash/screenshot.h"
+
+#include <fmt/format.h>
+
+#include "base/files.h"
+#include "base/strings.h"
+#include "engine/canvas/scene_drawing.h"
+#include "engine/pictures/texture.h"
+#include "foundation/crash/crash_report_info.h"
+
+namespace rivelane {
+namespace {
+
+constexpr int kJpegQuality = 50;
+
+std::string PictureName(std::string user_id) {
+  // The id comes from a script, and must not steer the path.
+  std::erase_if(user_id, [](char c) { return !IsLetterOrDigit(c) && c != '-' && c != '_'; });
+  const DateTime now = CrashReportInfo::ServerTime(DateTime::UtcNow());
+  return fmt::format("{}__{}_{:04}.jpg", user_id, now.ToString("yyyy_MM_dd_HH_mm_ss"),
+                     now.Millisecond());
+}
+
+}  // namespace
+
+std::string SaveScreenshot(const std::string& folder, std::string user_id) {
+  Shared<Texture> picture = CaptureScreen();
+  picture = picture->Resampled(picture->Width() / 2, picture->Height() / 2);
+  std::string path = folder + PictureName(std::move(user_id));
+  ReplaceFile(path, AsText(picture->EncodeToJPG(kJpegQuality)));
+  return path;
+}
+
+}  // namespace rivelane

@@ -1,0 +1,302 @@
+#include <csignal>
+#include <thread>
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/base64.h"
+#include "base/errors.h"
+#include "base/files.h"
+#include "engine/core/player_prefs.h"
+#include "engine/drawing/screen.h"
+#include "engine/pictures/texture.h"
+#include "foundation/compression/compressor.h"
+#include "foundation/crash/crash_report_system.h"
+#include "foundation/crash/crash_report_xml.h"
+#include "foundation/debug.h"
+#include "host/network/config.h"
+#include "support/loopback_server.h"
+#include "support/script_test.h"
+
+namespace rivelane {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr const char* kLoggerPath = "/logger/logger.php";
+
+const CrashReportInfo kExample{.m_serverType = "L",
+                               .m_device = "Pixel 7",
+                               .m_osVer = "Android 14",
+                               .m_appVer = "3.13.2",
+                               .m_pkLand = 77,
+                               .m_logString = "a&b",
+                               .m_logType = LogType::Exception,
+                               .m_occuredTime = "2024-05-01 10:00:00",
+                               .m_serverTime = "2024-05-01 19:00:00"};
+
+TEST(CrashReportInfo, TheFormEscapesWhatWouldBreakIt) {
+  CrashReportInfo record = kExample;
+  EXPECT_EQ(record.GetHttpParamList().GetParamString(),
+            "server_type=L&platform_type=3&type=4&id=77&device_name=Pixel%207&os_version=Android 14"
+            "&app_version=3.13.2&log=a%26b&stack=&occurred=2024-05-01 10:00:00"
+            "&serverTime=2024-05-01 19:00:00&");
+
+  const TempFolder folder;
+  record.m_serverType = "a&id=1%+\n é";
+  record.m_stack = "é\0~"s;
+  record.m_imgPath = folder.Write("shot.jpg", "\xFB\xFF");
+  const std::string form = record.GetHttpParamList().GetParamString();
+  EXPECT_THAT(form, HasSubstr("server_type=a%26id%3D1%25%2B%0A é&"));
+  EXPECT_THAT(form, HasSubstr("&stack=%C3%A9%00~&"));
+  EXPECT_THAT(form, testing::EndsWith("&screenshot=%2B%2F8%3D&"));
+
+  for (const auto& unreadable : {folder.Path(), folder.Path() / "gone.jpg"}) {
+    record.m_imgPath = unreadable;
+    EXPECT_THAT(record.GetHttpParamList().GetParamString(), Not(HasSubstr("screenshot")));
+  }
+}
+
+class CrashReportTest : public ScriptTest {
+ protected:
+  std::string Folder() const { return Options().data_folder / "Crash/"; }
+
+  // The records in the store file.
+  std::vector<CrashReportInfo> Stored() const {
+    const auto block = ReadFile(Folder() + "CRI.bin");
+    if (!block) return {};
+    return DeserializeObject(Compressor::UnzipString(AsBytes(*block)).value());
+  }
+
+  std::vector<std::string> StoredMessages() const {
+    std::vector<std::string> messages;
+    for (const CrashReportInfo& record : Stored()) messages.push_back(record.m_logString);
+    return messages;
+  }
+
+  void Store(const std::vector<CrashReportInfo>& records) const {
+    CrashReportInfoList list;
+    list.SetPath(Folder());
+    list.CopyFrom(records);
+    list.Save();
+  }
+
+  // Logs an exception, and lets its frame end.
+  void Fail(const std::string& message) {
+    GetEngine();
+    Log::Write(LogType::Exception, message, "the stack");
+    TakeLogged(LogType::Exception);
+    Step();
+  }
+
+  void UseLogger(const std::string& address) {
+    UseSettings(fmt::format(R"({{"crash_logger": "{}"}})", address));
+  }
+
+  // Gives the signal that ended it. There must be no other thread yet.
+  static int InAProcessOfItsOwn(const std::function<void()>& run) {
+    const pid_t child = fork();
+    if (child == 0) {
+      run();
+      _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  }
+};
+
+TEST_F(CrashReportTest, TheStoreGivesBackAnyTextAsItWas) {
+  std::vector<CrashReportInfo> records{kExample, CrashReportInfo{.m_pkLand = ~0ULL}};
+  for (const std::string& text :
+       {"<a b=\"c\">&amp;]]>"s, " \r\n\t"s, "한\r\n글 "s, "nul\0\x1B"s, "broken \xC3"s, ""s}) {
+    records.push_back({.m_serverType = text, .m_logString = text, .m_logType = LogType::Log});
+  }
+  Store(records);
+  EXPECT_TRUE(Stored() == records);
+
+  Store({CrashReportInfo{.m_device = "Pixel 7"}});
+  EXPECT_THAT(*Compressor::UnzipString(AsBytes(*ReadFile(Folder() + "CRI.bin"))),
+              testing::ContainsRegex("^<\\?xml.*<CrashReportInfo><m_device>Pixel 7</m_device>.*"
+                                     "<m_logType>Error</m_logType>"));
+}
+
+TEST_F(CrashReportTest, ADamagedStoreIsLoggedAndStartsEmpty) {
+  const auto packed = [](std::string_view xml) {
+    return std::string(AsText(Compressor::ZipString(xml)));
+  };
+  CrashReportInfoList list;
+  list.SetPath(Folder());
+  for (const std::string& content :
+       {""s, "garbage"s, packed("<CrashReportInfoList><CrashReportInfo/>"), packed("<other/>"),
+        packed("<CrashReportInfoList><CrashReportInfo/><CrashReportInfo><m_logType>9</m_logType>"
+               "</CrashReportInfo></CrashReportInfoList>")}) {
+    list.CopyFrom({kExample});
+    ReplaceFile(Folder() + "CRI.bin", content);
+    list.Load();
+    EXPECT_EQ(list.GetFirst(), nullptr);
+    EXPECT_THAT(TakeLogged(LogType::Error), Mention("damaged"));
+  }
+}
+
+TEST_F(CrashReportTest, RecordsAnExceptionWithItsFactsAndAHalfSizeScreenshot) {
+  Run(R"(UserData = {GetUserIDString = function() return "18446744073709551615" end})");
+  Screen::Open({.width = 181, .height = 320, .headless = true});
+  Config::ServerType = "live";
+  Fail("boom");
+
+  ASSERT_THAT(Stored(), SizeIs(1));
+  const CrashReportInfo record = Stored()[0];
+  EXPECT_THAT(record, testing::FieldsAre("L", "Simulated phone", "Android 14", "3.13.2", ~0ULL,
+                                         "boom", "the stack", LogType::Exception, testing::_,
+                                         testing::_, testing::StartsWith(Folder())));
+  const TimeSpan ahead = *DateTime::Parse(record.m_serverTime) - DateTime::UtcNow();
+  EXPECT_NEAR(ahead.TotalHours(), 9, 0.1);
+  EXPECT_THAT(
+      record.m_imgPath,
+      testing::ContainsRegex("/18446744073709551615__[0-9]{4}(_[0-9]{2}){5}_0[0-9]{3}.jpg$"));
+  EXPECT_EQ(Texture::Decode(AsBytes(*ReadFile(record.m_imgPath)))->Size(), Vector2(90, 160));
+}
+
+TEST_F(CrashReportTest, DropsRepeatsHarmlessMessagesAndASecondInTheSameFrame) {
+  GetEngine();
+  Screen::Open({.width = 16, .height = 16, .headless = true});
+  Log::Warning("only a warning");
+  Log::Error("only an error");
+  Log::Exception(Error("the socket disconnected"));
+  Log::Exception(TimeoutError("no answer"));
+  Log::Write(LogType::Exception, "first");
+  Fail("same frame");
+  for (const char* message : {"first", "second", "first"}) Fail(message);
+
+  EXPECT_THAT(StoredMessages(), ElementsAre("first", "second", "first"));
+  EXPECT_THAT(TakeLogged(LogType::Error), Mention("only an error"));
+}
+
+TEST_F(CrashReportTest, AStrangeUserIdIsNeitherTrustedNorAllowedToSteerThePath) {
+  Run(R"(UserData = {GetUserIDString = function() return "../../a-b_\0c" end})");
+  Screen::Open({.width = 16, .height = 16, .headless = true});
+  PlayerPrefs::SetString("ulUserID", "42");
+  Config::ServerType = "Dev";
+  Fail("boom");
+  Debug::SendCrashReportLog("Lobby", "no table {0}", 5);
+  TakeLogged(LogType::Error);
+  Step();
+
+  const auto records = Stored();
+  ASSERT_THAT(records, SizeIs(2));
+  EXPECT_EQ(records[0].m_pkLand, 1);
+  EXPECT_EQ(records[0].m_serverType, "Dev");
+  EXPECT_THAT(records[0].m_imgPath, testing::StartsWith(Folder() + "a-b_c__"));
+  EXPECT_EQ(records[1].m_pkLand, 42);
+  EXPECT_EQ(records[1].m_logType, LogType::Log);
+  EXPECT_THAT(records[1].m_logString, HasSubstr("Lobby::<Err>no table 5"));
+}
+
+TEST_F(CrashReportTest, ReportsGoOnAfterAScreenshotFailsOrIsStopped) {
+  GetEngine();
+  Screen::Open({.width = 1, .height = 1, .headless = true});
+  Fail("too small to halve");
+  Log::Write(LogType::Exception, "stopped");
+  CrashReportSystem::Get()->StopAllCoroutines();
+  std::jthread([] { Log::Write(LogType::Exception, "from a worker"); }).join();
+  TakeLogged(LogType::Exception);
+  Step();
+
+  EXPECT_THAT(StoredMessages(), ElementsAre("too small to halve", "stopped", "from a worker"));
+  EXPECT_THAT(Stored(), testing::Each(testing::Field(&CrashReportInfo::m_imgPath, IsEmpty())));
+}
+
+TEST_F(CrashReportTest, AFailureThatEndsTheProcessIsSavedFirst) {
+  const int signal = InAProcessOfItsOwn([this] {
+    GetEngine();
+    Config::ServerType = "Beta";
+    Step();
+    std::thread([] { throw FormatError("fatal"); }).join();
+  });
+
+  EXPECT_EQ(signal, SIGABRT);
+  ASSERT_THAT(Stored(), SizeIs(1));
+  const CrashReportInfo record = Stored()[0];
+  EXPECT_THAT(record.m_logString,
+              testing::MatchesRegex("Sender .*\nException : fatal\n.*crash_report_test.*\n"
+                                    "Runtime terminating: True"));
+  EXPECT_EQ(record.m_serverType, "B");
+  EXPECT_EQ(record.m_appVer, "3.13.2");
+  EXPECT_EQ(record.m_imgPath, "");
+}
+
+TEST_F(CrashReportTest, AReportMadeWhileTheLoggerIsDownSurvivesAKillAndIsDelivered) {
+  const int signal = InAProcessOfItsOwn([this] {
+    UseLogger("http://127.0.0.1:1");
+    Fail("before the kill");
+    StepSeconds(0.2);
+    std::size_t lines = 0;  // Two for each attempt.
+    if (StepUntil([&] { return (lines += TakeLogged(LogType::Warning).size()) >= 4; })) {
+      raise(SIGKILL);
+    }
+  });
+  ASSERT_EQ(signal, SIGKILL);
+  ASSERT_THAT(Stored(), SizeIs(1));
+  const std::string jpeg = ReadFile(Stored()[0].m_imgPath).value();
+  EXPECT_EQ(Texture::Decode(AsBytes(jpeg))->Size(), Vector2(360, 640));
+
+  LoopbackServer logger;
+  logger.Serve(kLoggerPath, {});
+  UseLogger(logger.Url());
+  StepSeconds(0.2);
+  ASSERT_TRUE(StepUntil([&] { return Stored().empty(); }));
+
+  ASSERT_THAT(logger.Requests(), SizeIs(1));
+  auto request = logger.Requests()[0];
+  EXPECT_EQ(request.method, "POST");
+  EXPECT_EQ(request.headers["content-type"], "application/x-www-form-urlencoded;charset=utf-8");
+  EXPECT_THAT(request.body, HasSubstr("&log=before%20the%20kill&"));
+  EXPECT_TRUE(request.body.ends_with(
+      "&screenshot=" + CrashReportInfo::EscapeUri(ToBase64(AsBytes(jpeg))) + "&"));
+}
+
+TEST_F(CrashReportTest, SendsOldestFirstRetriesRefusalsAndWakesForALaterReport) {
+  Store({{.m_logString = "old"}, {.m_logString = "new"}});
+  int refusals = 2;
+  LoopbackServer logger;
+  logger.Route(kLoggerPath,
+               [&](const auto&) { return LoopbackServer::Reply{refusals-- > 0 ? 500 : 200}; });
+  UseLogger(logger.Url());
+  StepSeconds(0.2);
+  ASSERT_TRUE(StepUntil([&] { return Stored().empty(); }));
+
+  Screen::Open({.width = 16, .height = 16, .headless = true});
+  Fail("later");
+  StepSeconds(0.2);
+  ASSERT_TRUE(StepUntil([&] { return Stored().empty(); }));
+
+  std::vector<std::string> bodies;
+  for (const auto& request : logger.Requests()) bodies.push_back(request.body);
+  EXPECT_THAT(bodies, Mention("log=old&", "log=old&", "log=old&", "log=new&", "log=later&"));
+  EXPECT_THAT(bodies[0], testing::ContainsRegex("&occurred=2[-0-9]{9} [:0-9]{8}&"));
+}
+
+TEST_F(CrashReportTest, QuittingDoesNotWaitForAnUploadAndKeepsItsRecord) {
+  Store({kExample});
+  LoopbackServer logger;
+  logger.Hold(kLoggerPath);
+  UseLogger(logger.Url());
+  StepSeconds(0.2);
+  ASSERT_TRUE(StepUntil([&] { return !logger.Requests().empty(); }));
+
+  const auto before = std::chrono::steady_clock::now();
+  program_.reset();
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10))
+      << "the upload's own time-out is 15 s";
+  EXPECT_THAT(Stored(), ElementsAre(kExample));
+}
+
+}  // namespace
+}  // namespace rivelane
