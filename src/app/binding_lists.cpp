@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "app/helpers/describe.h"
 #include "base/errors.h"
 #include "device/describe.h"
 #include "engine/describe.h"
@@ -34,6 +35,8 @@ constexpr std::string_view kCustom[] = {
     "Long", "ULong", "Ostrand.NumberHelper", "Bridge.HandValue", "Bridge.Bit32",
     "Ostrand.Config", "Ostrand.Config.ErrorType", "Ostrand.Login", "Ostrand.Login.ErrorType",
     "Ostrand.Socket", "Ostrand.HTTP", "Bridge.HTTP", "Bridge.Cache", "TextureDownloader",
+    "Bridge.Base64", "Bridge.UTF8", "Bridge.GZip", "Bridge.LocalStorage", "Bridge.TimeUtils",
+    "Bridge.AbbrevationUtility", "Bridge.LuaString", "Bridge.Helpers", "Bridge.TweenOps",
 
     // Hand evaluation
     "HoldemHand", "HandTypes", "HandType",
@@ -81,6 +84,7 @@ void DescribeEverything() {
   DescribeHand(registry);
   DescribePlatform(registry);
   DescribeUi(registry);
+  DescribeHelperLibrary(registry);
 }
 
 BindList AllBindings() {

@@ -42,6 +42,7 @@ void DescribeHost(Registry& registry) {
   DescribeApp(registry);
   DescribeNumbers(registry);
   DescribeNetwork(registry);
+  DescribeUtilities(registry);
 }
 
 }  // namespace rivelane

@@ -9,5 +9,6 @@ void DescribeHost(reflect::Registry& registry);
 
 void DescribeNumbers(reflect::Registry& registry);
 void DescribeNetwork(reflect::Registry& registry);
+void DescribeUtilities(reflect::Registry& registry);
 
 }  // namespace rivelane

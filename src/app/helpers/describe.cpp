@@ -1,0 +1,124 @@
+#include "app/helpers/describe.h"
+
+#include "app/helpers/device_helpers.h"
+#include "app/helpers/game_helpers.h"
+#include "app/helpers/text_helpers.h"
+#include "device/phone.h"
+#include "engine/assets/resources.h"
+#include "engine/core/random.h"
+#include "engine/motion/tween.h"
+#include "engine/pictures/texture.h"
+#include "foundation/credentials/local_storage.h"
+#include "foundation/scene/animation_helper.h"
+#include "foundation/scene/go_helper.h"
+#include "host/bridge/helpers.h"
+#include "host/bridge/lua_string.h"
+#include "host/lua.h"
+#include "host/version.h"
+#include "protocol/messages.h"
+#include "reflect/registry.h"
+
+namespace rivelane {
+namespace {
+
+using Library = reflect::Description<Lua>;
+
+constexpr std::size_t kMostFormatValues = 7;
+
+void DescribeLogin(Library& library) {
+  library.Function("CurrentVersion", [] { return CurrentBundleVersion::version; })
+      .Function("Get_UserId", [] { return LocalStorage::GetValue(LocalStorage::kLoginId); })
+      .Function("Get_UserPW", [] { return LocalStorage::GetValue(LocalStorage::kPassword); })
+      .Function("Get_EmptyValue", [] { return LocalStorage::EMPTY_VALUE; })
+      .Function("Save_AuthKeys", LocalStorage::SetLogin)
+      .Function("Remove_AuthKeys", LocalStorage::EraseLogin)
+      .Function("GetHostID", Bridge::Helpers::GetHostID)
+      .Function("GetRejoinRoomId", GetRejoinRoomId)
+      .Function("SelectServerHelper_Run", [](const Value& /*intro*/) { return Value(); });
+}
+
+void DescribeTexts(Library& library) {
+  for (std::size_t count = 1; count <= kMostFormatValues; ++count) {
+    library.Function("String_Format_" + std::to_string(count),
+                     [count](std::string_view pattern, reflect::Rest given) {
+                       std::vector<Value> values(given.begin(), given.end());
+                       values.resize(count);
+                       return Bridge::LuaString::Format(pattern, values);
+                     });
+  }
+  library.Function("String_Split", Bridge::LuaString::Split)
+      .Function("String_Substring", String_Substring)
+      .Function("StringToArray", StringToArray)
+      .Function("String_HaveEmojis", String_HaveEmojis)
+      .Function("String_RemoveEmoji", String_RemoveEmoji);
+}
+
+void DescribeEngineObjects(Library& library) {
+  library.Function("SetActive", [](Ref<Component> me, bool on) { GOHelper::SetActive(me, on); })
+      .Function("SetActive", [](GameObject& me, bool on) { me.SetActive(on); })
+      .Function("RandomInt", Random::Range)
+      .Function("Resource_Load", [](std::string_view path) { return Resources::Load(path); })
+      .Function("Resource_Load",
+                [](std::string_view path, const reflect::Type& type) {
+                  return Resources::Load(path, type);
+                })
+      .Function("GetAnimationState", Extensions::GetState)
+      .Function("CalculateTexture", CalculateTexture)
+      .Function("SetEase", [](TweenBase& tween, Ease ease) { tween.SetEase(ease); })
+      .Function("SetEase",
+                [](TweenBase& tween, const AnimationCurve& curve) { tween.SetEase(curve); });
+}
+
+template <class Result, class... Arguments>
+constexpr auto kCall = [](PlatformObject& target, const std::string& method, Arguments... given) {
+  return target.Call<Result>(method, given...);
+};
+
+template <class Result, class Target = PlatformObject>
+Result CallWithList(Target& target, const std::string& method,
+                    const std::optional<std::vector<Value>>& arguments) {
+  return target.Invoke(method, arguments.value_or(std::vector<Value>())).template As<Result>();
+}
+
+template <class Target>
+Shared<PlatformObject> Field(Target& target, const std::string& name) {
+  return target.Get(name).template As<Shared<PlatformObject>>();
+}
+
+void DescribePhone(Library& library) {
+  using Handle = Shared<PlatformObject>;
+  using Handles = std::optional<std::vector<Handle>>;
+  using Text = std::optional<std::string>;
+
+  library.Function("GetDeviceName", [] { return Phone::Get().hardware->Model(); })
+      .Function("IsDirectoryExists", IsDirectoryExists)
+      .Function("GetDirectorys", GetDirectorys)
+      .Function("GetAndroidExternalFilesDir", GetAndroidExternalFilesDir)
+      .Function("PlatformClass_GetStatic", Field<PlatformClass>)
+      .Function("PlatformClass_Call_Static_Bool", CallWithList<bool, PlatformClass>)
+      .Function("PlatformObject_Call_Object", kCall<Handle>)
+      .Function("PlatformObject_Call_Object_Int", kCall<Handle, int>)
+      .Function("PlatformObject_Call_Object_Object", kCall<Handle, Value>)
+      .Function("PlatformObject_Call_Object_Params", CallWithList<Handle>)
+      .Function("PlatformObject_Call_Objects", kCall<Handles>)
+      .Function("PlatformObject_Call_Objects_Int", kCall<Handles, int>)
+      .Function("PlatformObject_Call_Objects_Params", CallWithList<Handles>)
+      .Function("PlatformObject_Call_String", kCall<Text>)
+      .Function("PlatformObject_Call_String_Int", kCall<Text, int>)
+      .Function("PlatformObject_Call_String_Params", CallWithList<Text>)
+      .Function("PlatformObject_Get_Object", Field<PlatformObject>)
+      // Despite its name, it calls a method.
+      .Function("PlatformObject_Get_Objects", kCall<Handles>);
+}
+
+}  // namespace
+
+void DescribeHelperLibrary(reflect::Registry& registry) {
+  Library library = registry.Extend<Lua>();
+  DescribeLogin(library);
+  DescribeTexts(library);
+  DescribeEngineObjects(library);
+  DescribePhone(library);
+}
+
+}  // namespace rivelane

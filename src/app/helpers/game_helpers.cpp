@@ -1,0 +1,41 @@
+#include "app/helpers/game_helpers.h"
+
+#include <cmath>
+
+#include "base/errors.h"
+#include "base/numbers.h"
+#include "engine/pictures/texture.h"
+#include "host/numbers/integer_box.h"
+#include "protocol/messages.h"
+
+namespace rivelane {
+
+void GetRejoinRoomId(const Protobuf::LoginRes& answer, const Shared<reflect::Function>& callback) {
+  ULong room;
+  ULong ticket;
+  if (!answer.roomidlist().empty()) {
+    if (answer.ticketidlist().empty()) throw OutOfRangeError("the room to rejoin has no ticket");
+    room = ULong(answer.roomidlist(0));
+    ticket = ULong(answer.ticketidlist(0));
+  }
+  callback->Call(std::array{Value(room), Value(ticket)});
+}
+
+Shared<Texture> CalculateTexture(int width, int height, float radius, float center_x,
+                                 float center_y, const Texture& source) {
+  Bitmap disc(width, height);
+  const double left = std::trunc(center_x - radius);
+  const double bottom = std::trunc(center_y - radius);
+  // Bounded by the new picture too, since the radius may be anything.
+  for (int row = 0; row < height && bottom + row < center_y + radius; ++row) {
+    for (int column = 0; column < width && left + column < center_x + radius; ++column) {
+      const double x = left + column;
+      const double y = bottom + row;
+      if (std::hypot(x - center_x, y - center_y) > radius) continue;
+      disc.At(column, row) = Pixel::From(source.GetPixel(Truncate<int>(x), Truncate<int>(y)));
+    }
+  }
+  return MakeShared<Texture>(std::move(disc));
+}
+
+}  // namespace rivelane

@@ -1,0 +1,20 @@
+// The helpers of "Ostrand.Lua" that have rules of the game's own.
+#pragma once
+
+#include "base/shared.h"
+#include "protocol/messages_fwd.h"
+#include "reflect/value.h"
+
+namespace rivelane {
+
+class Texture;
+
+// Calls `callback` with the first room that the player was in and its ticket, as two ULong boxes;
+// with two zeros if there is no such room.
+void GetRejoinRoomId(const Protobuf::LoginRes& answer, const Shared<reflect::Function>& callback);
+
+// The disc around a point of `source`, in the bottom left corner of a transparent picture.
+Shared<Texture> CalculateTexture(int width, int height, float radius, float center_x,
+                                 float center_y, const Texture& source);
+
+}  // namespace rivelane
