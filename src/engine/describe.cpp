@@ -13,6 +13,7 @@ void DescribeEngine(reflect::Registry& registry) {
   DescribeCanvas(registry);
   DescribeLayout(registry);
   DescribeText(registry);
+  DescribeEvents(registry);
 }
 
 }  // namespace rivelane

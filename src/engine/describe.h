@@ -18,5 +18,6 @@ void DescribePictures(reflect::Registry& registry);
 void DescribeCanvas(reflect::Registry& registry);
 void DescribeLayout(reflect::Registry& registry);
 void DescribeText(reflect::Registry& registry);
+void DescribeEvents(reflect::Registry& registry);
 
 }  // namespace rivelane

@@ -12,6 +12,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/player_prefs.h"
+#include "engine/events/event_system.h"
 #include "engine/layout/layout_rebuild.h"
 #include "engine/motion/tweens.h"
 #include "engine/routines/coroutine.h"
@@ -52,6 +53,7 @@ void Engine::Step() {
   Input::BeginFrame();
   Behaviour::RunStarts();
   MainThread::Drain(Log::Exception);
+  EventSystem::DispatchInput();
 
   Behaviour::RunUpdates();
   Tweens::Advance(Time::DeltaTime());

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/scene/game_object.h"
 #include "support/manual_clock.h"
+#include "support/pointer.h"
 #include "support/temp_folder.h"
 
 namespace rivelane {
@@ -45,6 +46,7 @@ class FrameTest : public testing::Test {
 
   const TempFolder folder_;  // Holds "resources" and "data".
   ManualClock clock_;
+  Pointer pointer_{[this] { Step(); }};
 
  private:
   std::mutex log_mutex_;

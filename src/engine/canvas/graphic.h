@@ -15,8 +15,8 @@ class Painter;
 class Graphic : public Behaviour, public LayoutSource {
  public:
   // Called for each picture of the screen, which headless may be never. The painter fades and tints
-  // by canvas groups and the material; `color` is for the graphic to apply. It must not change the
-  // scene or call a script.
+  // by canvas groups, the material and the state; `color` is for the graphic to apply. It must not
+  // change the scene or call a script.
   virtual void Paint(Painter& painter) = 0;
 
   LayoutSize GetLayoutSize(int /*axis*/) const override { return {}; }
@@ -25,6 +25,8 @@ class Graphic : public Behaviour, public LayoutSource {
   // Whether the pointer stops at its rectangle, however transparent.
   bool raycastTarget = true;
   Shared<Material> material;
+  // Set by the control that it belongs to, while that is pressed or not interactable.
+  Color state_tint = kWhite;
 
  protected:
   Graphic() = default;

@@ -106,7 +106,7 @@ void DrawScene(Renderer& renderer) {
   DrawBackgrounds(renderer);
   for (const Placed& placed : DrawingOrder::Now()) {
     Graphic& graphic = *placed.graphic;
-    Color tint = graphic.material ? graphic.material->color : kWhite;
+    Color tint = graphic.state_tint * (graphic.material ? graphic.material->color : kWhite);
     tint.a *= placed.setting.alpha;
     if (tint.a <= 0) continue;
 

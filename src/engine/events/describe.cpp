@@ -1,0 +1,111 @@
+#include "engine/describe.h"
+
+#include "base/errors.h"
+#include "engine/events/button.h"
+#include "engine/events/describe_event.h"
+#include "engine/events/event_relay.h"
+#include "engine/events/slider.h"
+#include "engine/events/toggle.h"
+#include "reflect/registry.h"
+
+namespace rivelane {
+namespace {
+
+using reflect::Registry;
+
+void DescribeListeners(Registry& registry) {
+  using Id = ListenerList::Listeners::Id;
+  registry.Class<ListenerList>("Engine.Event")
+      .Method("AddListener",
+              [](ListenerList& self, const Shared<reflect::Function>& listener) {
+                if (!listener) throw ArgumentError("a listener must be a function");
+                return self.listeners.Add(
+                    [listener](std::span<const Value> arguments) { listener->Call(arguments); });
+              })
+      .Method("RemoveListener", [](ListenerList& self, Id id) { self.listeners.Remove(id); })
+      .Method("RemoveAllListeners", [](ListenerList& self) { self.listeners.Clear(); })
+      .Method("Invoke", [](ListenerList& self, reflect::Rest arguments) { self.Raise(arguments); });
+
+  registry.Class<Wiring>("Engine.Wiring")
+      .Record()
+      .TemplateField("target", &Wiring::target)
+      .TemplateField("component", &Wiring::component)
+      .TemplateField("method", &Wiring::method)
+      .TemplateField("argument", &Wiring::argument);
+}
+
+void DescribePointerEvents(Registry& registry) {
+  registry.Enum<PointerButton>("Engine.PointerButton", {{"Primary", PointerButton::Primary},
+                                                        {"Secondary", PointerButton::Secondary},
+                                                        {"Middle", PointerButton::Middle}});
+  registry.Class<PointerEventData>("Engine.PointerEventData")
+      .Record()
+      .Constructor<>()
+      .Field("button", &PointerEventData::button)
+      .Field("position", &PointerEventData::position)
+      .Field("delta", &PointerEventData::delta)
+      .Field("pressPosition", &PointerEventData::pressPosition)
+      .Field("scrollDelta", &PointerEventData::scrollDelta)
+      .Field("pressObject", &PointerEventData::pressObject)
+      .Field("dragging", &PointerEventData::dragging);
+
+  using enum EventTriggerType;
+  registry.Enum<EventTriggerType>("Engine.EventTriggerType",
+                                  {{"PointerDown", PointerDown},
+                                   {"PointerUp", PointerUp},
+                                   {"PointerClick", PointerClick},
+                                   {"InitializePotentialDrag", InitializePotentialDrag},
+                                   {"BeginDrag", BeginDrag},
+                                   {"Drag", Drag},
+                                   {"EndDrag", EndDrag},
+                                   {"Scroll", Scroll},
+                                   {"Submit", Submit}});
+
+  registry.Class<EventRelay, Behaviour>("Engine.EventTrigger");
+  DescribeEvent(registry, "onPointerDown", &EventRelay::onPointerDown);
+  DescribeEvent(registry, "onPointerUp", &EventRelay::onPointerUp);
+  DescribeEvent(registry, "onPointerClick", &EventRelay::onPointerClick);
+  DescribeEvent(registry, "onInitializePotentialDrag", &EventRelay::onInitializePotentialDrag);
+  DescribeEvent(registry, "onBeginDrag", &EventRelay::onBeginDrag);
+  DescribeEvent(registry, "onDrag", &EventRelay::onDrag);
+  DescribeEvent(registry, "onEndDrag", &EventRelay::onEndDrag);
+  DescribeEvent(registry, "onScroll", &EventRelay::onScroll);
+  DescribeEvent(registry, "onSubmit", &EventRelay::onSubmit);
+}
+
+void DescribeControls(Registry& registry) {
+  registry.Class<Selectable, Behaviour>("Engine.Selectable")
+      .Field("targetGraphic", &Selectable::targetGraphic)
+      .Field("pressedColor", &Selectable::pressedColor)
+      .Field("disabledColor", &Selectable::disabledColor)
+      .Field("interactable", &Selectable::GetInteractable, &Selectable::SetInteractable)
+      .Method("IsInteractable", &Selectable::IsInteractable);
+
+  // OnClick is the message by which other components press it.
+  registry.Class<Button, Selectable>("Engine.Button").TemplateMethod("OnClick", &Button::Press);
+  DescribeEvent(registry, "onClick", &Button::onClick);
+
+  registry.Class<Toggle, Selectable>("Engine.Toggle")
+      .Field("graphic", &Toggle::graphic)
+      .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOn)
+      .TemplateField("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify)
+      .Method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
+  DescribeEvent(registry, "onValueChanged", &Toggle::onValueChanged);
+
+  registry.Class<Slider, Behaviour>("Engine.Slider")
+      .Field("minValue", &Slider::minValue)
+      .Field("maxValue", &Slider::maxValue)
+      .Field("value", &Slider::value)
+      .Field("fillRect", &Slider::fillRect)
+      .Property("normalizedValue", &Slider::GetNormalizedValue);
+}
+
+}  // namespace
+
+void DescribeEvents(Registry& registry) {
+  DescribeListeners(registry);
+  DescribePointerEvents(registry);
+  DescribeControls(registry);
+}
+
+}  // namespace rivelane

@@ -1,0 +1,125 @@
+#include "engine/events/event_system.h"
+
+#include <map>
+#include <utility>
+
+#include "base/immortal.h"
+#include "engine/canvas/scene_drawing.h"
+
+namespace rivelane {
+namespace {
+
+Ref<GameObject> ObjectAt(Vector2 screen_point) {
+  const Ref<Graphic> hit = Raycast(screen_point);
+  return hit ? &hit->GetGameObject() : nullptr;
+}
+
+// One button, from going down to coming up.
+class Gesture {
+ public:
+  explicit Gesture(const InputEvent& down)
+      : event_{.button = down.button,
+               .position = down.position,
+               .pressPosition = down.position,
+               .pressObject = ObjectAt(down.position)},
+        pressed_(EventSystem::FindHandler<PointerDownHandler>(event_.pressObject)),
+        clickable_(EventSystem::FindHandler<PointerClickHandler>(event_.pressObject)),
+        draggable_(EventSystem::FindHandler<DragHandler>(event_.pressObject)) {
+    if (!pressed_) pressed_ = clickable_;
+  }
+
+  void Press() {
+    EventSystem::Send(pressed_, &PointerDownHandler::OnPointerDown, event_);
+    EventSystem::Send(draggable_, &PotentialDragHandler::OnInitializePotentialDrag, event_);
+  }
+
+  void MoveTo(Vector2 position) {
+    if (position == event_.position) return;
+    event_.delta = position - std::exchange(event_.position, position);
+    if (draggable_ && !event_.dragging &&
+        glm::distance(position, event_.pressPosition) >= EventSystem::kDragThreshold) {
+      BeginDrag();
+    }
+    if (event_.dragging) EventSystem::Send(draggable_, &DragHandler::OnDrag, event_);
+  }
+
+  void Release() {
+    // Judged by what the player sees, before a handler changes that.
+    if (clickable_ != EventSystem::FindHandler<PointerClickHandler>(ObjectAt(event_.position))) {
+      clickable_ = nullptr;
+    }
+    Finish();
+  }
+
+  void Abandon() {
+    clickable_ = nullptr;
+    Finish();
+  }
+
+ private:
+  void BeginDrag() {
+    event_.dragging = true;
+    EventSystem::Send(draggable_, &BeginDragHandler::OnBeginDrag, event_);
+    // A button in a list that begins to scroll lets go, and will not be clicked.
+    if (clickable_ != draggable_) clickable_ = nullptr;
+    if (pressed_ != draggable_) LetGo();
+  }
+
+  void LetGo() {
+    EventSystem::Send(std::exchange(pressed_, nullptr), &PointerUpHandler::OnPointerUp, event_);
+  }
+
+  void Finish() {
+    LetGo();
+    EventSystem::Send(clickable_, &PointerClickHandler::OnPointerClick, event_);
+    if (event_.dragging) EventSystem::Send(draggable_, &EndDragHandler::OnEndDrag, event_);
+  }
+
+  PointerEventData event_;
+  Ref<GameObject> pressed_;
+  Ref<GameObject> clickable_;
+  Ref<GameObject> draggable_;
+};
+
+using Gestures = std::map<PointerButton, Gesture>;
+
+void Dispatch(const InputEvent& input, Gestures& gestures) {
+  switch (input.kind) {
+    case InputEvent::Kind::PointerDown:
+      // A window that loses the focus may never hear that the button came up.
+      if (auto earlier = gestures.extract(input.button)) earlier.mapped().Abandon();
+      gestures.emplace(input.button, Gesture(input)).first->second.Press();
+      break;
+    case InputEvent::Kind::PointerMove:
+      for (auto& [button, gesture] : gestures) gesture.MoveTo(input.position);
+      break;
+    case InputEvent::Kind::PointerUp:
+      if (auto ending = gestures.extract(input.button)) {
+        ending.mapped().MoveTo(input.position);
+        ending.mapped().Release();
+      }
+      break;
+    case InputEvent::Kind::Scroll:
+      EventSystem::Send(EventSystem::FindHandler<ScrollHandler>(ObjectAt(input.position)),
+                        &ScrollHandler::OnScroll,
+                        {.position = input.position, .scrollDelta = input.scroll});
+      break;
+    case InputEvent::Kind::BackKey: break;
+  }
+}
+
+}  // namespace
+
+void EventSystem::DispatchInput() {
+  const std::span<const InputEvent> inputs = Input::Events();
+  const auto is_move = [&](std::size_t index) {
+    return index < inputs.size() && inputs[index].kind == InputEvent::Kind::PointerMove;
+  };
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    // A mouse reports many times a frame, in steps too small to tell a direction by.
+    if (is_move(i) && is_move(i + 1)) continue;
+    Dispatch(inputs[i], Immortal<Gestures>());
+  }
+}
+
+}  // namespace rivelane

@@ -1,0 +1,40 @@
+// The base of the controls. It knows whether it can be used, and tints a graphic to show its state.
+#pragma once
+
+#include "engine/canvas/graphic.h"
+#include "engine/events/pointer_event.h"
+#include "engine/scene/behaviour.h"
+
+namespace rivelane {
+
+class Selectable : public Behaviour, public PointerDownHandler, public PointerUpHandler {
+ public:
+  // Its own flag.
+  bool GetInteractable() const { return interactable_; }
+  void SetInteractable(bool interactable);
+
+  // Whether it is active and enabled, and its flag and the canvas groups let it be used.
+  bool IsInteractable() const;
+
+  void OnPointerDown(const PointerEventData& event) override;
+  void OnPointerUp(const PointerEventData& event) override;
+
+  Ref<Graphic> targetGraphic;  // None is the one on its own object.
+  // They multiply the graphic's colour, so white changes nothing.
+  Color pressedColor{0.78F, 0.78F, 0.78F, 1};
+  Color disabledColor{0.78F, 0.78F, 0.78F, 0.5F};
+
+ protected:
+  // An override calls these too.
+  void OnEnable() override { ShowState(); }
+  void OnDisable() override;
+
+ private:
+  void ShowState();
+
+  bool interactable_ = true;
+  bool pressed_ = false;
+  Ref<Graphic> tinted_;
+};
+
+}  // namespace rivelane
