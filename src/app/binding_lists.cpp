@@ -43,6 +43,7 @@ constexpr std::string_view kCustom[] = {
 
     // User interface
     "Ostrand.LocalizeManager", "LocalizeOrdinal", "Language",
+    "CardManager", "UICard", "Tween", "Tween.Type", "Tween.PlayType",
 
     // Platform services
     "Ostrand.Platform", "Ostrand.PlatformType", "Bridge.Platform", "GetAppInfo",

@@ -9,5 +9,6 @@ class Registry;
 void DescribeUi(reflect::Registry& registry);
 
 void DescribeLocalization(reflect::Registry& registry);
+void DescribeTable(reflect::Registry& registry);
 
 }  // namespace rivelane

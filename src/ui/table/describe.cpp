@@ -1,0 +1,106 @@
+#include "ui/describe.h"
+
+#include "reflect/registry.h"
+#include "ui/table/card_manager.h"
+#include "ui/table/statusbar.h"
+#include "ui/table/tween.h"
+#include "ui/table/ui_card.h"
+#include "ui/table/ui_scaler.h"
+
+namespace rivelane {
+namespace {
+
+using reflect::Registry;
+
+// The sprites that a card and the record of a face both have.
+template <class T>
+reflect::Description<T> WithSprites(reflect::Description<T> description) {
+  return description.Field("frontBGSprite", &T::frontBGSprite)
+      .Field("rankSprite", &T::rankSprite)
+      .Field("suitSSprite", &T::suitSSprite)
+      .Field("suitLSprite", &T::suitLSprite)
+      .Field("backBGSprite", &T::backBGSprite)
+      .Field("isBlack", &T::isBlack);
+}
+
+void DescribeCards(Registry& registry) {
+  WithSprites(registry.Class<CardSprites>("CardSprites"));
+
+  WithSprites(registry.Class<UICard, Behaviour>("UICard"))
+      .ReadOnly("isBack", &UICard::isBack)
+      .ReadOnly("CardStr", &UICard::CardStr)
+      .Method("OnCreate", &UICard::OnCreate)
+      .Method("SetCard", &UICard::SetCard)
+      .Method("SetCardFromEvent", &UICard::SetCardFromEvent)
+      .Method("SetMiniCard", &UICard::SetMiniCard)
+      .Method("SetMiniCardToPossible", &UICard::SetMiniCardToPossible)
+      .Method("SetSprite", &UICard::SetSprite)
+      .Method("SetBGSprite", &UICard::SetBGSprite)
+      .Method("ShowFront", &UICard::ShowFront)
+      .Method("ShowBG", &UICard::ShowBG)
+      .Method("Flip", &UICard::Flip)
+      .Method("CheckFlip", &UICard::CheckFlip)
+      .Method("ShowHighlight", &UICard::ShowHighlight)
+      .Method("HideHighlight", &UICard::HideHighlight)
+      .Method("ShowDimm", &UICard::ShowDimm)
+      .Method("HideDimm", &UICard::HideDimm);
+
+  registry.Class<CardManager>("CardManager")
+      .Function("GetCardTypeStr", CardManager::GetCardTypeStr)
+      .Function("GetCardNumberStr", CardManager::GetCardNumberStr)
+      .Function("GetMovieCardTypeStr", CardManager::GetMovieCardTypeStr)
+      .Function("GetMovieCardNumberStr", CardManager::GetMovieCardNumberStr)
+      .Function("GetSprite", CardManager::GetSprite)
+      .Function("GetCardSprite", CardManager::GetCardSprite)
+      .Function("GetMiniCardSprite", CardManager::GetMiniCardSprite)
+      .Function("GetMovieCardTexture", CardManager::GetMovieCardTexture)
+      .Function("CreateUICard", CardManager::CreateUICard)
+      .Function("CreateRabbitCard", CardManager::CreateRabbitCard)
+      .Function("CreateUICardMini", CardManager::CreateUICardMini)
+      .Function("CreateUICardRabbitMini", CardManager::CreateUICardRabbitMini);
+}
+
+void DescribeTween(Registry& registry) {
+  using enum Tween::Type;
+  registry.Enum<Tween::Type>("Tween.Type", {{"Scale", Scale},
+                                            {"Rotation", Rotation},
+                                            {"Position", Position},
+                                            {"Alpha", Alpha},
+                                            {"WorldPosition", WorldPosition}});
+  using enum Tween::PlayType;
+  registry.Enum<Tween::PlayType>("Tween.PlayType",
+                                 {{"Once", Once}, {"Loop", Loop}, {"PingPong", PingPong}});
+
+  registry.Class<Tween, Behaviour>("Tween")
+      .Field("type", &Tween::type)
+      .Field("playtype", &Tween::playtype)
+      .Field("curve", &Tween::curve)
+      .Field("original", &Tween::original)
+      .Field("from", &Tween::from)
+      .Field("to", &Tween::to)
+      .Field("duration", &Tween::duration)
+      .Field("delay", &Tween::delay)
+      .Field("endValue", &Tween::endValue)
+      .Field("isNeedSetFrom", &Tween::isNeedSetFrom)
+      .Field("TargetColor", &Tween::TargetColor)
+      .Method("OnEnable", &Tween::OnEnable)
+      .Method("IsPlay", &Tween::IsPlay)
+      .Method("Restart", &Tween::Restart)
+      .Method("Backward", &Tween::Backward)
+      .Method("Stop", &Tween::Stop)
+      .Method("SeekEnd", &Tween::SeekEnd)
+      .Method("DontAutoStart", &Tween::DontAutoStart)
+      .Method("AutoStart", &Tween::AutoStart);
+}
+
+}  // namespace
+
+void DescribeTable(Registry& registry) {
+  DescribeCards(registry);
+  DescribeTween(registry);
+
+  registry.Class<Statusbar, Behaviour>("Statusbar");
+  registry.Class<UIScaler, Behaviour>("UIScaler");
+}
+
+}  // namespace rivelane
