@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/helpers/describe.h"
+#include "app/system_types/describe.h"
 #include "base/errors.h"
 #include "device/describe.h"
 #include "engine/describe.h"
@@ -25,6 +26,10 @@ constexpr std::string_view kLayers[] = {"Engine.", "System.", "Web.", "Device."}
 
 // clang-format off
 constexpr std::string_view kCustom[] = {
+    // Collections
+    "ListInt", "ListString", "ListLong", "ListULong",
+    "Dictionary_Int_String", "Dictionary_String_String", "Dictionary_Int_Int",
+
     // Foundation
     "AnimationHelper", "RectTransformHelper", "SafeScreenSize",
     "TimeUtils", "Sound", "AudioLayer", "AudioType",
@@ -77,6 +82,7 @@ BindList BindManual::GetBindList() { return Named(kManual); }
 
 void DescribeEverything() {
   auto& registry = reflect::Registry::Instance();
+  DescribeSystemTypes(registry);
   DescribeEngine(registry);
   DescribeDevice(registry);
   DescribeMessages(registry);

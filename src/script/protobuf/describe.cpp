@@ -22,6 +22,7 @@ void DescribeMessage(reflect::Registry& registry) {
 
 // The messages that host operations take or give. The `protobuf` module needs no such list.
 void DescribeMessages(reflect::Registry& registry) {
+  registry.Class<Protobuf::Message>("Message");
   DescribeMessage<Protobuf::ClientReq>(registry);
   DescribeMessage<Protobuf::LoginRes>(registry);
   DescribeMessage<Protobuf::ServerRes>(registry);
