@@ -49,6 +49,8 @@ constexpr std::string_view kCustom[] = {
     // User interface
     "Ostrand.LocalizeManager", "LocalizeOrdinal", "Language",
     "CardManager", "UICard", "Tween", "Tween.Type", "Tween.PlayType",
+    "LocalizeTextComponent", "LocalizeSpriteComponent",
+    "MoneyPalicy", "TextRoller", "NameTextRoller",
 
     // Platform services
     "Ostrand.Platform", "Ostrand.PlatformType", "Bridge.Platform", "GetAppInfo",

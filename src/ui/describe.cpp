@@ -6,6 +6,7 @@ void DescribeUi(reflect::Registry& registry) {
   // A class comes after its base.
   DescribeLocalization(registry);
   DescribeTable(registry);
+  DescribeTextDisplay(registry);
 }
 
 }  // namespace rivelane

@@ -10,5 +10,6 @@ void DescribeUi(reflect::Registry& registry);
 
 void DescribeLocalization(reflect::Registry& registry);
 void DescribeTable(reflect::Registry& registry);
+void DescribeTextDisplay(reflect::Registry& registry);
 
 }  // namespace rivelane

@@ -3,8 +3,12 @@
 #include "engine/pictures/sprite.h"
 #include "host/numbers/integer_box.h"
 #include "reflect/registry.h"
+#include "ui/localization/bundle_swappers.h"
 #include "ui/localization/localize_manager.h"
+#include "ui/localization/localize_sprite_component.h"
+#include "ui/localization/localize_text_component.h"
 #include "ui/localization/ordinals.h"
+#include "ui/localization/start_adjusters.h"
 
 namespace rivelane {
 namespace {
@@ -106,12 +110,92 @@ void DescribeManager(Registry& registry) {
       .Function("GetLocalizeOrdinal", LocalizeOrdinalHelper::GetLocalizeOrdinal);
 }
 
+// Asking for the other kind is an error.
+template <class Kind>
+Ref<Kind> GraphicAs(LocalizeTextComponent& self) {
+  return Value(self.GetGraphic()).As<Ref<Kind>>();
+}
+
+void DescribeFollowers(Registry& registry) {
+  using Label = LocalizeTextComponent;
+  constexpr auto kSetLiteral = reflect::WithParameters<const std::string&>(&Label::SetText);
+  registry.Class<Label, Behaviour>("LocalizeTextComponent")
+      .TemplateField("_key", &Label::_key)
+      .Field("IsFixedFont", &Label::IsFixedFont)
+      .Property("Key", &Label::GetKey, &Label::SetKey)
+      .Property("text", &Label::GetText, kSetLiteral)
+      .Property("color", &Label::GetColor, &Label::SetColor)
+      .Property("Text", &Label::GetGraphic)
+      .Property("textUI", GraphicAs<Text>)
+      .Property("textMeshUI", GraphicAs<MeshText>)
+      .Property("textMesh", GraphicAs<MeshText>)
+      .Method("SetText", reflect::WithParameters<>(&Label::SetText))
+      .Method("SetText", kSetLiteral)
+      .Method("SetColor", &Label::SetColor)
+      .Method("Rebuild", &Label::Rebuild);
+
+  using Picture = LocalizeSpriteComponent;
+  registry.Class<Picture, Behaviour>("LocalizeSpriteComponent")
+      .Field("IsFixed", &Picture::IsFixed)
+      .TemplateField("_resourceType", &Picture::_resourceType)
+      .ReadOnly("ResourceType", &Picture::_resourceType)
+      .ReadOnly("Image", &Picture::Image)
+      .ReadOnly("DefaultSprite", &Picture::DefaultSprite)
+      .ReadOnly("SpriteName", &Picture::SpriteName)
+      .Method("ChangeSprite", &Picture::ChangeSprite);
+
+  registry.Class<LocalizeMaterialComponent, Behaviour>("LocalizeMaterialComponent")
+      .TemplateField("_resourceType", &LocalizeMaterialComponent::_resourceType);
+  registry.Class<LocalizeAnimationComponent, Behaviour>("LocalizeAnimationComponent")
+      .TemplateField("_resourceType", &LocalizeAnimationComponent::_resourceType);
+  registry.Class<LocalizePrefabComponent, Behaviour>("LocalizePrefabComponent")
+      .TemplateField("_goTargetObject", &LocalizePrefabComponent::_goTargetObject);
+}
+
+void DescribeAdjusters(Registry& registry) {
+  registry.Class<LocalizePos>("LocalizePos")
+      .Record()
+      .TemplateField("_Languge", &LocalizePos::_Languge)
+      .TemplateField("_Pos", &LocalizePos::_Pos);
+  registry.Class<LocalizePosComponent, Behaviour>("LocalizePosComponent")
+      .TemplateField("Pos", &LocalizePosComponent::Pos);
+
+  registry.Class<LangugeFontInfo>("LangugeFontInfo")
+      .Record()
+      .TemplateField("_Languge", &LangugeFontInfo::_Languge)
+      .TemplateField("_Fonttype", &LangugeFontInfo::_Fonttype);
+  registry.Class<LocalizeTextFontComponent, Behaviour>("LocalizeTextFontComponent")
+      .TemplateField("_LangugeFont", &LocalizeTextFontComponent::_LangugeFont);
+
+  using Entry = LocalizeChangeobj;
+  registry.Class<Entry>("LocalizeChangeobj")
+      .Record()
+      .TemplateField("Language", &Entry::Language)
+      .TemplateField("Num", &Entry::Num)
+      .TemplateField("NumPos", &Entry::NumPos)
+      .TemplateField("Ordinal", &Entry::Ordinal)
+      .TemplateField("OrdinalPos", &Entry::OrdinalPos)
+      .TemplateField("bIsOrdinalFirstHierarchy", &Entry::bIsOrdinalFirstHierarchy)
+      .TemplateField("Text_Size", &Entry::Text_Size);
+  using Rank = LocalizeChangeResultPageRankOrdinal;
+  registry.Class<Rank, Behaviour>("LocalizeChangeResultPageRankOrdinal")
+      .TemplateField("obj", &Rank::obj);
+
+  registry.Class<LocalizeChangeImage, Behaviour>("LocalizeChangeImage")
+      .TemplateField("goENG", &LocalizeChangeImage::goENG)
+      .TemplateField("goCNS", &LocalizeChangeImage::goCNS)
+      .TemplateField("goCNT", &LocalizeChangeImage::goCNT);
+  registry.Class<SettingPopup_Language_ListHelper, Behaviour>("SettingPopup_Language_ListHelper");
+}
+
 }  // namespace
 
 void DescribeLocalization(Registry& registry) {
   DescribeLanguages(registry);
   DescribeFonts(registry);
   DescribeManager(registry);
+  DescribeFollowers(registry);
+  DescribeAdjusters(registry);
 }
 
 }  // namespace rivelane
