@@ -14,7 +14,6 @@ using namespace std::string_view_literals;
 
 constexpr char32_t kLastAscii = 0x7F;
 constexpr char32_t kLastCharacter = 0x10FFFF;
-constexpr char16_t kReplacement = 0xFFFD;
 
 // The mark of UTF-32 starts with that of UTF-16, so it is tried first.
 constexpr std::pair<std::string_view, TextEncoding> kByteOrderMarks[] = {

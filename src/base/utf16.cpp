@@ -7,8 +7,6 @@
 namespace rivelane {
 namespace {
 
-constexpr char16_t kReplacement = 0xFFFD;
-
 bool StartsWithPair(std::u16string_view units) {
   constexpr char16_t kFirstTrail = 0xDC00;
   return units.size() >= 2 && IsSurrogate(units[0]) && IsSurrogate(units[1]) &&

@@ -8,6 +8,8 @@
 
 namespace rivelane {
 
+inline constexpr char16_t kReplacement = 0xFFFD;
+
 // The two surrogates of a pair stand for one character beyond the basic multilingual plane.
 constexpr bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 

@@ -16,9 +16,9 @@ using reflect::Scope;
 
 // The members of an object, or with no object the static members of a class.
 template <class Interface>
-class Handle final : public Interface {
+class DescribedHandle final : public Interface {
  public:
-  explicit Handle(const reflect::Type& type, Value object = {})
+  explicit DescribedHandle(const reflect::Type& type, Value object = {})
       : type_(type), object_(std::move(object)) {}
 
   Value Invoke(const std::string& name, std::span<const Value> arguments) override {
@@ -57,14 +57,14 @@ Shared<PlatformClass> SimulatedRuntime::FindClass(const std::string& name) {
   const reflect::Type* const classes[] = {&reflect::TypeOf<SimulatedPlayer>(),
                                           &reflect::TypeOf<SimulatedActivity>()};
   for (const reflect::Type* type : classes) {
-    if (type->name == name) return MakeShared<Handle<PlatformClass>>(*type);
+    if (type->name == name) return MakeShared<DescribedHandle<PlatformClass>>(*type);
   }
   throw KeyNotFoundError("the phone has no class " + name);
 }
 
 Shared<PlatformObject> SimulatedHandle(Value object) {
   const reflect::Type& type = *object.GetType();
-  return MakeShared<Handle<PlatformObject>>(type, std::move(object));
+  return MakeShared<DescribedHandle<PlatformObject>>(type, std::move(object));
 }
 
 }  // namespace rivelane

@@ -10,7 +10,7 @@
 namespace rivelane {
 namespace {
 
-bool IsFinite(const CurveKey& key) {
+bool IsUsable(const CurveKey& key) {
   return std::isfinite(key.time) && std::isfinite(key.value) &&
          std::isfinite(key.inSlope.value_or(0)) && std::isfinite(key.outSlope.value_or(0));
 }
@@ -18,7 +18,7 @@ bool IsFinite(const CurveKey& key) {
 }  // namespace
 
 void AnimationCurve::SetKeys(std::vector<CurveKey> keys) {
-  if (!std::ranges::all_of(keys, IsFinite)) throw ArgumentError("a curve's keys must be finite");
+  if (!std::ranges::all_of(keys, IsUsable)) throw ArgumentError("a curve's keys must be finite");
   std::ranges::stable_sort(keys, {}, &CurveKey::time);
   keys_ = std::move(keys);
 }

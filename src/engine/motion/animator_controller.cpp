@@ -8,13 +8,14 @@ namespace rivelane {
 namespace {
 
 // Freeing a controller recurses into its base.
-constexpr int kMaxDepth = 32;
+constexpr int kMaxOverrideDepth = 32;
 
 }  // namespace
 
 void AnimatorOverrideController::SetBase(Shared<AnimatorController> base) {
   const auto* below = dynamic_cast<const AnimatorOverrideController*>(base.get());
-  if (below && below->depth_ == kMaxDepth) throw ArgumentError("overrides are nested too deeply");
+  if (below && below->depth_ == kMaxOverrideDepth)
+    throw ArgumentError("overrides are nested too deeply");
   depth_ = below ? below->depth_ + 1 : 0;
   base_ = std::move(base);
   Merge();

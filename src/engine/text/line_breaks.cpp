@@ -47,10 +47,6 @@ bool IsIn(std::span<const Range> ranges, char32_t character) {
       ranges, [=](Range range) { return character >= range.first && character <= range.last; });
 }
 
-bool IsIn(std::u32string_view set, char32_t character) {
-  return set.find(character) != std::u32string_view::npos;
-}
-
 LineBreak BreakBefore(std::u32string_view text, std::size_t index) {
   const char32_t before = text[index - 1];
   const char32_t after = index < text.size() ? text[index] : U' ';

@@ -17,6 +17,10 @@ enum class LineBreak {
 // What may happen before each character of `text`, and last of all at its end.
 std::vector<LineBreak> FindLineBreaks(std::u32string_view text);
 
+inline bool IsIn(std::u32string_view set, char32_t character) {
+  return set.find(character) != std::u32string_view::npos;
+}
+
 // Whether the character may hang over the end of a line.
 bool IsSpace(char32_t character);
 // Whether the character is an instruction that takes no room, as a line feed is.

@@ -25,10 +25,6 @@ constexpr std::pair<char32_t, char32_t> kTailless[] = {{U'ฐ', 0xF700}, {U'ญ'
 constexpr float kMarkGap = 0.045F;
 constexpr float kStemClearance = 0.16F;
 
-bool IsIn(std::u32string_view set, char32_t character) {
-  return set.find(character) != std::u32string_view::npos;
-}
-
 class Shaper {
  public:
   explicit Shaper(const Font& font) : font_(font) {}

@@ -37,7 +37,7 @@ struct Downloads {
   std::int32_t requestId = 1;
 };
 
-Downloads& State() { return Immortal<Downloads>(); }
+Downloads& Pictures() { return Immortal<Downloads>(); }
 
 bool IsBuiltIn(const std::string& url) {
   return url.starts_with(kFacePrefix) || Utf16Length(url) == kFaceNumberLength;
@@ -49,12 +49,12 @@ Shared<Texture> LoadBuiltIn(const std::string& url) {
 }
 
 auto FindQueued(const std::string& url) {
-  return std::ranges::find(State().waitRequests, url, &Request::url);
+  return std::ranges::find(Pictures().waitRequests, url, &Request::url);
 }
 
 // The download of `url` that runs or waits, or else a new one at the end of the queue.
 Request& DownloadOf(const std::string& url) {
-  Downloads& state = State();
+  Downloads& state = Pictures();
   if (const auto running = state.requests.find(url); running != state.requests.end()) {
     return *running->second;
   }
@@ -78,7 +78,7 @@ Shared<Texture> PictureIn(const HttpResult& result) {
 void OnDownloadEnded(const Shared<Request>& download) {
   // After Cancel or Clear, the entry may be that of a newer download. It goes before the callbacks
   // run, so that one which asks again starts afresh.
-  std::erase_if(State().requests, [&](const auto& entry) { return entry.second == download; });
+  std::erase_if(Pictures().requests, [&](const auto& entry) { return entry.second == download; });
 
   const Shared<Texture> picture = PictureIn(download->request->Result());
   if (picture) TextureDownloader::Add(download->url, picture);
@@ -88,7 +88,7 @@ void OnDownloadEnded(const Shared<Request>& download) {
 }
 
 void StartNext() {
-  Downloads& state = State();
+  Downloads& state = Pictures();
   if (state.requests.size() >= kMaxRunning || state.waitRequests.empty()) return;
   const Shared<Request> download = state.waitRequests.front();
   state.waitRequests.pop_front();
@@ -114,7 +114,7 @@ void TextureDownloader::Initialize() {
 std::int32_t TextureDownloader::Get(const std::string& url, Callback callback) {
   if (url.empty()) return kNoDownload;
   try {
-    auto& textures = State().textures;
+    auto& textures = Pictures().textures;
     if (!textures.contains(url) && IsBuiltIn(url)) Add(url, LoadBuiltIn(url));
     if (textures.contains(url)) {
       if (callback) callback(url, kNoDownload, Get(url));
@@ -129,16 +129,16 @@ std::int32_t TextureDownloader::Get(const std::string& url, Callback callback) {
 }
 
 Shared<Texture> TextureDownloader::Get(const std::string& url) {
-  const auto found = State().textures.find(url);
-  return found == State().textures.end() ? nullptr : found->second;
+  const auto found = Pictures().textures.find(url);
+  return found == Pictures().textures.end() ? nullptr : found->second;
 }
 
 void TextureDownloader::Add(const std::string& url, Shared<Texture> newTexture) {
-  State().textures.try_emplace(url, std::move(newTexture));
+  Pictures().textures.try_emplace(url, std::move(newTexture));
 }
 
 void TextureDownloader::Cancel(const std::string& url) {
-  Downloads& state = State();
+  Downloads& state = Pictures();
   if (const auto running = state.requests.extract(url)) {
     running.mapped()->request->Abort();
   } else if (const auto queued = FindQueued(url); queued != state.waitRequests.end()) {
@@ -147,8 +147,8 @@ void TextureDownloader::Cancel(const std::string& url) {
 }
 
 void TextureDownloader::Clear() {
-  State().requests.clear();
-  State().textures.clear();
+  Pictures().requests.clear();
+  Pictures().textures.clear();
 }
 
 }  // namespace rivelane
