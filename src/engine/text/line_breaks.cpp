@@ -42,7 +42,7 @@ constexpr std::u32string_view kNeverFirst =
     U")]}!?,.:;%”’…‥）］｝〉》」』】〕、。，．：；！？％・ー～〜々ゝゞヽヾ"
     U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ\u00A0";
 
-bool IsIn(std::span<const Range> ranges, char32_t character) {
+bool IsInRanges(std::span<const Range> ranges, char32_t character) {
   return std::ranges::any_of(
       ranges, [=](Range range) { return character >= range.first && character <= range.last; });
 }
@@ -51,14 +51,14 @@ LineBreak BreakBefore(std::u32string_view text, std::size_t index) {
   const char32_t before = text[index - 1];
   const char32_t after = index < text.size() ? text[index] : U' ';
   if (before == U'\n' || (before == U'\r' && after != U'\n')) return LineBreak::Required;
-  if (IsSpace(after) || IsInvisible(after) || IsIn(kMarks, after)) return LineBreak::Never;
+  if (IsSpace(after) || IsInvisible(after) || IsInRanges(kMarks, after)) return LineBreak::Never;
   if (IsSpace(before) || before == kZeroWidthSpace) return LineBreak::Allowed;
   if (IsIn(kNeverLast, before) || IsIn(kNeverFirst, after)) return LineBreak::IfTooLong;
 
   // A dash at the start of a word is a minus sign.
   const bool after_dash = IsIn(kDashes, before) && index >= 2 && !IsSpace(text[index - 2]);
   const bool without_spaces =
-      IsIn(kWrittenWithoutSpaces, before) || IsIn(kWrittenWithoutSpaces, after);
+      IsInRanges(kWrittenWithoutSpaces, before) || IsInRanges(kWrittenWithoutSpaces, after);
   return after_dash || without_spaces ? LineBreak::Allowed : LineBreak::IfTooLong;
 }
 
@@ -85,7 +85,8 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
   }
 
   for (std::size_t start = 0, end = 0; start < text.size(); start = ++end) {
-    while (end < text.size() && end - start < kLongestThaiRun && IsIn(kThai, text[end])) ++end;
+    while (end < text.size() && end - start < kLongestThaiRun && IsInRanges(kThai, text[end]))
+      ++end;
     if (end == start) continue;
     AllowBreaksBetweenThaiWords(text.substr(start, end - start), std::span(breaks).subspan(start));
   }
@@ -94,6 +95,6 @@ std::vector<LineBreak> FindLineBreaks(std::u32string_view text) {
 
 bool IsSpace(char32_t character) { return IsIn(kSpaces, character); }
 
-bool IsInvisible(char32_t character) { return IsIn(kInvisible, character); }
+bool IsInvisible(char32_t character) { return IsInRanges(kInvisible, character); }
 
 }  // namespace rivelane
