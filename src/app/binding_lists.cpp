@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "app/helpers/describe.h"
+#include "app/start_up/describe.h"
 #include "app/system_types/describe.h"
 #include "base/errors.h"
 #include "device/describe.h"
@@ -35,7 +36,7 @@ constexpr std::string_view kCustom[] = {
     "TimeUtils", "Sound", "AudioLayer", "AudioType",
 
     // Application host
-    "Ostrand.App",
+    "Ostrand.App", "Ostrand.StartUp",
     "Ostrand.Assets", "Ostrand.AssetBundles",
     "Long", "ULong", "Ostrand.NumberHelper", "Bridge.HandValue", "Bridge.Bit32",
     "Ostrand.Config", "Ostrand.Config.ErrorType", "Ostrand.Login", "Ostrand.Login.ErrorType",
@@ -51,6 +52,7 @@ constexpr std::string_view kCustom[] = {
     "CardManager", "UICard", "Tween", "Tween.Type", "Tween.PlayType",
     "LocalizeTextComponent", "LocalizeSpriteComponent",
     "MoneyPalicy", "TextRoller", "NameTextRoller",
+    "Popups", "LuaPopup", "QuitGamePopup",
 
     // Platform services
     "Ostrand.Platform", "Ostrand.PlatformType", "Bridge.Platform", "GetAppInfo",
@@ -93,6 +95,7 @@ void DescribeEverything() {
   DescribeHand(registry);
   DescribePlatform(registry);
   DescribeUi(registry);
+  DescribeStartUp(registry);
   DescribeHelperLibrary(registry);
 }
 

@@ -7,6 +7,7 @@ void DescribeUi(reflect::Registry& registry) {
   DescribeLocalization(registry);
   DescribeTable(registry);
   DescribeTextDisplay(registry);
+  DescribePopups(registry);
 }
 
 }  // namespace rivelane

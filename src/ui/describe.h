@@ -11,5 +11,6 @@ void DescribeUi(reflect::Registry& registry);
 void DescribeLocalization(reflect::Registry& registry);
 void DescribeTable(reflect::Registry& registry);
 void DescribeTextDisplay(reflect::Registry& registry);
+void DescribePopups(reflect::Registry& registry);
 
 }  // namespace rivelane

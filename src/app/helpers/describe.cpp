@@ -47,6 +47,7 @@ void DescribeTexts(Library& library) {
                      });
   }
   library.Function("String_Split", Bridge::LuaString::Split)
+      .Function("GetSeasonString", GetSeasonString)
       .Function("String_Substring", String_Substring)
       .Function("StringToArray", StringToArray)
       .Function("String_HaveEmojis", String_HaveEmojis)

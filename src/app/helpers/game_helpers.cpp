@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "base/errors.h"
+#include "base/format.h"
 #include "base/numbers.h"
 #include "engine/pictures/texture.h"
 #include "host/numbers/integer_box.h"
 #include "protocol/messages.h"
+#include "ui/localization/localize_manager.h"
 
 namespace rivelane {
 
@@ -19,6 +21,22 @@ void GetRejoinRoomId(const Protobuf::LoginRes& answer, const Shared<reflect::Fun
     ticket = ULong(answer.ticketidlist(0));
   }
   callback->Call(std::array{Value(room), Value(ticket)});
+}
+
+std::string GetSeasonString(std::int64_t seasonId) {
+  constexpr int kPatternKey = 51200;
+  constexpr int kKeyBeforeJanuary = 52799;
+  constexpr std::size_t kYearDigits = 4;
+  constexpr std::size_t kMonthDigits = 2;
+
+  const std::string id = std::to_string(seasonId);
+  if (id.size() < kYearDigits + kMonthDigits) {
+    throw OutOfRangeError(Format("the season {0} has no month", id));
+  }
+  const int month = std::stoi(id.substr(kYearDigits, kMonthDigits));
+  const std::string pattern = LocalizeManager::GetText(kPatternKey);
+  return Format(pattern, id.substr(0, kYearDigits),
+                LocalizeManager::GetText(kKeyBeforeJanuary + month));
 }
 
 Shared<Texture> CalculateTexture(int width, int height, float radius, float center_x,
