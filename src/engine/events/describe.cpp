@@ -4,6 +4,8 @@
 #include "engine/events/button.h"
 #include "engine/events/describe_event.h"
 #include "engine/events/event_relay.h"
+#include "engine/events/page_snapper.h"
+#include "engine/events/scroll_rect.h"
 #include "engine/events/slider.h"
 #include "engine/events/toggle.h"
 #include "reflect/registry.h"
@@ -100,12 +102,60 @@ void DescribeControls(Registry& registry) {
       .Property("normalizedValue", &Slider::GetNormalizedValue);
 }
 
+void DescribeScrollViews(Registry& registry) {
+  registry.Enum<MovementType>("Engine.MovementType", {{"Unrestricted", MovementType::Unrestricted},
+                                                      {"Elastic", MovementType::Elastic},
+                                                      {"Clamped", MovementType::Clamped}});
+  registry.Class<ScrollRect, Behaviour>("Engine.ScrollRect")
+      .Field("content", &ScrollRect::content)
+      .Field("viewport", &ScrollRect::viewport)
+      .Field("horizontal", &ScrollRect::horizontal)
+      .Field("vertical", &ScrollRect::vertical)
+      .Field("movementType", &ScrollRect::movementType)
+      .Field("elasticity", &ScrollRect::elasticity)
+      .Field("inertia", &ScrollRect::inertia)
+      .Field("decelerationRate", &ScrollRect::decelerationRate)
+      .Field("scrollSensitivity", &ScrollRect::scrollSensitivity)
+      .Property("velocity", &ScrollRect::GetVelocity, &ScrollRect::SetVelocity)
+      .Property("normalizedPosition", &ScrollRect::GetNormalizedPosition,
+                &ScrollRect::SetNormalizedPosition)
+      .Property("horizontalNormalizedPosition", &ScrollRect::GetHorizontalNormalizedPosition,
+                &ScrollRect::SetHorizontalNormalizedPosition)
+      .Property("verticalNormalizedPosition", &ScrollRect::GetVerticalNormalizedPosition,
+                &ScrollRect::SetVerticalNormalizedPosition)
+      .Method("StopMovement", &ScrollRect::StopMovement)
+      .Method("OnScroll", &ScrollRect::OnScroll)
+      .Method("OnInitializePotentialDrag", &ScrollRect::OnInitializePotentialDrag)
+      .Method("OnBeginDrag", &ScrollRect::OnBeginDrag)
+      .Method("OnDrag", &ScrollRect::OnDrag)
+      .Method("OnEndDrag", &ScrollRect::OnEndDrag);
+  DescribeEvent(registry, "onValueChanged", &ScrollRect::onValueChanged);
+
+  registry.Class<PageSnapper, Behaviour>("Engine.PageSnapper")
+      .Field("startingPage", &PageSnapper::startingPage)
+      .Field("pageStep", &PageSnapper::pageStep)
+      .Field("childAnchorPoint", &PageSnapper::childAnchorPoint)
+      .Field("transitionSpeed", &PageSnapper::transitionSpeed)
+      .Field("useFastSwipe", &PageSnapper::useFastSwipe)
+      .TemplateField("previousButton", &PageSnapper::previousButton)
+      .TemplateField("nextButton", &PageSnapper::nextButton)
+      .Property("pageCount", &PageSnapper::PageCount)
+      .Property("pageWidth", &PageSnapper::PageWidth)
+      .Property("currentPage", &PageSnapper::CurrentPage)
+      .Method("AddPage", &PageSnapper::AddPage)
+      .Method("GoToPage", &PageSnapper::GoToPage)
+      .Method("NextPage", &PageSnapper::NextPage)
+      .Method("PreviousPage", &PageSnapper::PreviousPage);
+  DescribeEvent(registry, "onPageChanged", &PageSnapper::onPageChanged);
+}
+
 }  // namespace
 
 void DescribeEvents(Registry& registry) {
   DescribeListeners(registry);
   DescribePointerEvents(registry);
   DescribeControls(registry);
+  DescribeScrollViews(registry);
 }
 
 }  // namespace rivelane

@@ -79,6 +79,8 @@ class Transform final : public Component {
   // Sets the real width (axis 0) or height (axis 1), whatever the anchors.
   void SetSize(int axis, float size);
 
+  // Where the anchored position is counted from, in the parent's space.
+  Vector2 AnchorPoint() const;
   Vector2 GetAnchoredPosition() const { return Vector2(anchored_); }
   void SetAnchoredPosition(Vector2 position) { SetAnchoredPosition3D({position, anchored_.z}); }
   Vector3 GetAnchoredPosition3D() const { return anchored_; }
@@ -106,7 +108,6 @@ class Transform final : public Component {
   void NotifyParentChanged();
 
   Rect ParentRect() const { return parent_ ? parent_->GetRect() : Rect(); }
-  Vector2 AnchorPoint() const;
   void SetOffsets(Vector2 min, Vector2 max);
   void Reshape(Vector2& setting, Vector2 value);
   void FitToParent();

@@ -1,29 +1,13 @@
 #include "engine/events/button.h"
 #include "engine/events/toggle.h"
 #include "engine/scene/scene.h"
+#include "support/panel_test.h"
 #include "support/pictures.h"
-#include "support/script_test.h"
 
 namespace rivelane {
 namespace {
 
-class ControlsTest : public ScriptTest {
- protected:
-  // A copy of the template on the main canvas, which scripts know as `panel`.
-  Ref<GameObject> Show(std::string_view json) {
-    Step();
-    panel_ = Build(json, Scene::Find("MainCanvas")->GetTransform());
-    SetGlobal("panel", panel_);
-    Step();
-    return panel_;
-  }
-
-  GameObject& Child(std::string_view path) {
-    return panel_->GetTransform().Find(path)->GetGameObject();
-  }
-
-  Ref<GameObject> panel_;
-};
+using ControlsTest = PanelTest;
 
 TEST_F(ControlsTest, ButtonTellsItsListenersOnlyWhileItCanBeUsed) {
   Show(R"({"components": {"Image": {}, "Button": {}, "CanvasGroup": {}}})");

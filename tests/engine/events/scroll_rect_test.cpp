@@ -1,0 +1,176 @@
+#include "engine/events/scroll_rect.h"
+
+#include <fmt/format.h>
+
+#include "engine/events/page_snapper.h"
+#include "support/panel_test.h"
+
+namespace rivelane {
+namespace {
+
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
+
+class ScrollRectTest : public PanelTest {
+ protected:
+  // A vertical view of 400 over a content of 1400, at its top.
+  void ShowView(std::string_view movement = "Elastic") {
+    Show(fmt::format(R"({{
+      "components": {{"Transform": {{"sizeDelta": [400, 400]}}, "Image": {{}},
+        "ScrollRect": {{"content": "Content", "horizontal": false, "movementType": "{}"}}}},
+      "children": [{{"name": "Content", "components": {{"Transform": {{
+        "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0, 1], "sizeDelta": [0, 1400]}}}}}}]}})",
+                     movement));
+    Run("view = panel:GetComponent(Engine.ScrollRect)");
+  }
+
+  float Y() const { return Place("Content").GetAnchoredPosition().y; }
+};
+
+TEST_F(ScrollRectTest, ContentFollowsThePointerAlongItsAxisAndTellsOfIt) {
+  ShowView();
+  Run("told = 0; view.onValueChanged:AddListener(function(to) told, at = told + 1, to.y end)");
+  panel_->GetTransform().SetLocalScale(Vector3(2));
+  pointer_.Drag(panel_, {100, 500});
+  Run("expect_near(at, 0.75); told = 0");
+
+  pointer_.Drag(panel_, {0, 100}, PointerButton::Secondary);
+  EXPECT_THAT(Place("Content").GetAnchoredPosition(), IsAt(0, 250));
+  Run("expect(told, 0)");
+
+  Place("Content").SetSizeDelta({0, 900});
+  Step();
+  Run("expect(told, 1); expect_near(at, 0.5); view.verticalNormalizedPosition = 0");
+  EXPECT_EQ(Y(), 500);
+}
+
+TEST_F(ScrollRectTest, FlickCoastsUntilItSlowsOrIsCaught) {
+  ShowView();
+  pointer_.Flick(panel_, {0, 80});
+  StepSeconds(4);
+  const float rest = Y();
+  EXPECT_THAT(rest, AllOf(Gt(300), Lt(700)));
+  Step();
+  EXPECT_EQ(Y(), rest);
+
+  pointer_.Flick(panel_, {0, -80});
+  pointer_.Press(panel_);
+  const float caught = Y();
+  Step(10);
+  EXPECT_EQ(Y(), caught);
+  pointer_.Release();
+
+  Run("view.inertia = false");
+  pointer_.Flick(panel_, {0, 80});
+  Step(10);
+  EXPECT_NEAR(Y(), caught + 80, 0.01);
+}
+
+TEST_F(ScrollRectTest, MovementTypeDecidesWhatHappensPastTheEnd) {
+  const struct {
+    const char* movement;
+    float pulled;
+    float released;
+  } kCases[] = {{"Elastic", -80, 0}, {"Clamped", 0, 0}, {"Unrestricted", -200, -200}};
+  for (const auto& [movement, pulled, released] : kCases) {
+    SCOPED_TRACE(movement);
+    ShowView(movement);
+    pointer_.BeginDrag(panel_, {0, -1});
+    pointer_.MoveBy({0, -200});
+    Step(10);
+    EXPECT_NEAR(Y(), pulled, 0.01);
+    pointer_.Release();
+    StepSeconds(1);
+    EXPECT_EQ(Y(), released);
+  }
+}
+
+TEST_F(ScrollRectTest, ContentThatIsCaughtWhileSpringingBackDoesNotJump) {
+  ShowView();
+  pointer_.Drag(panel_, {0, -300});
+  pointer_.BeginDrag(panel_, {0, -1});
+  const float caught = Y();
+  pointer_.MoveBy({0, -1});
+  EXPECT_THAT(Y(), AllOf(Lt(caught), Gt(caught - 1), Lt(-20)));
+}
+
+TEST_F(ScrollRectTest, WheelStopsAtTheEnds) {
+  ShowView();
+  pointer_.TurnWheel(panel_, {0, -2});
+  EXPECT_EQ(Y(), 120);
+  pointer_.TurnWheel(panel_, {0, 5});
+  EXPECT_EQ(Y(), 0);
+}
+
+TEST_F(ScrollRectTest, NonsenseSettingsLeaveItAtRest) {
+  ShowView();
+  Run(R"(
+    view.elasticity, view.decelerationRate = 0, 0 / 0
+    expect_error("finite", function() view.velocity = {0, 1 / 0} end)
+    expect_error("finite", function() view.verticalNormalizedPosition = 0 / 0 end))");
+  Place("Content").SetSizeDelta({0, 0});
+  pointer_.Flick(panel_, {0, 80});
+  Step(2);
+  EXPECT_EQ(Y(), 0);
+  Run("expect(view.verticalNormalizedPosition, 0)");
+
+  pointer_.BeginDrag(panel_, {0, 1});
+  Scene::DestroyImmediate(Child("Content"));
+  pointer_.MoveBy({0, 20});
+  pointer_.Release();
+}
+
+class PageSnapperTest : public PanelTest {
+ protected:
+  PageSnapperTest() {
+    Show(R"({
+      "components": {"Transform": {"sizeDelta": [400, 300]}, "Image": {},
+        "ScrollRect": {"content": "Content", "vertical": false},
+        "PageSnapper": {"nextButton": "Next"}},
+      "children": [
+        {"name": "Content", "components": {"Transform": {
+           "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0.5], "sizeDelta": [0, 0]}},
+         "children": [{"name": "A"}, {"name": "B"}, {"name": "C"}]},
+        {"name": "Next", "components": {"Transform": {"anchoredPosition": [0, 300]},
+                                        "Image": {}, "Button": {}}}]})");
+  }
+
+  float RestingPlace() {
+    StepSeconds(2);
+    return Place("Content").GetAnchoredPosition().x;
+  }
+};
+
+TEST_F(PageSnapperTest, RestsOnTheNearestPageOrTheNextAfterAFlick) {
+  std::vector<int> pages;
+  Get<PageSnapper>().onPageChanged.AddListener([&](int page) { pages.push_back(page); });
+
+  pointer_.Drag(panel_, {-190, 0});
+  EXPECT_EQ(RestingPlace(), 0);
+  pointer_.Drag(panel_, {-210, 0});
+  EXPECT_EQ(RestingPlace(), -400);
+  for (int flick = 0; flick < 2; ++flick) {
+    pointer_.Flick(panel_, {-60, 0});
+    EXPECT_EQ(RestingPlace(), -800);
+  }
+  EXPECT_THAT(pages, testing::ElementsAre(0, 1, 2, 2));
+}
+
+TEST_F(PageSnapperTest, KeepsItsPageThroughAResizeAndStartsOverWhenEnabled) {
+  pointer_.Click(Child("Next"));
+  pointer_.Click(Child("Next"));
+  EXPECT_EQ(RestingPlace(), -800);
+  EXPECT_FALSE(Get<Button>("Next").GetInteractable());
+
+  panel_->GetTransform().SetSizeDelta({500, 300});
+  EXPECT_EQ(RestingPlace(), -1000);
+
+  panel_->SetActive(false);
+  panel_->SetActive(true);
+  EXPECT_EQ(RestingPlace(), 0);
+  EXPECT_TRUE(Get<Button>("Next").GetInteractable());
+}
+
+}  // namespace
+}  // namespace rivelane
