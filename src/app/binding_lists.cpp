@@ -48,6 +48,9 @@ constexpr std::string_view kCustom[] = {
     "HoldemHand", "HandTypes", "HandType",
 
     // User interface
+    "LuaInfinityScroll", "LuaInfinityScrollCell", "InfinityScroll<LuaData>", "Easing",
+    "HomeChildScrollRect", "ScrollRectSynchronizer", "Bridge.LuaScrollRect",
+    "CashGameScrollSnap", "SitandGoScrollSnap",
     "Ostrand.LocalizeManager", "LocalizeOrdinal", "Language",
     "CardManager", "UICard", "Tween", "Tween.Type", "Tween.PlayType",
     "LocalizeTextComponent", "LocalizeSpriteComponent",

@@ -9,6 +9,7 @@ class Registry;
 void DescribeUi(reflect::Registry& registry);
 
 void DescribeLocalization(reflect::Registry& registry);
+void DescribeLists(reflect::Registry& registry);
 void DescribeTable(reflect::Registry& registry);
 void DescribeTextDisplay(reflect::Registry& registry);
 void DescribePopups(reflect::Registry& registry);

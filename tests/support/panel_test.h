@@ -32,8 +32,9 @@ class PanelTest : public ScriptTest {
 
 // For a Vector2, up to rounding.
 inline auto IsAt(float x, float y) {
-  return testing::ResultOf([](Vector2 point) { return std::pair(point.x, point.y); },
-                           testing::Pair(testing::FloatNear(x, 0.01F), testing::FloatNear(y, 0.01F)));
+  return testing::ResultOf(
+      [](Vector2 point) { return std::pair(point.x, point.y); },
+      testing::Pair(testing::FloatNear(x, 0.01F), testing::FloatNear(y, 0.01F)));
 }
 
 }  // namespace rivelane

@@ -2,6 +2,7 @@
 
 #include "app/helpers/device_helpers.h"
 #include "app/helpers/game_helpers.h"
+#include "app/helpers/navigation_bar.h"
 #include "app/helpers/text_helpers.h"
 #include "device/phone.h"
 #include "engine/assets/resources.h"
@@ -54,6 +55,11 @@ void DescribeTexts(Library& library) {
       .Function("String_RemoveEmoji", String_RemoveEmoji);
 }
 
+template <class Bar>
+Routine UpdateCursorOf(PageSnapper& view, Bar& bar) {
+  return NavigationBar_UpdateCursor(view, bar.GetTransform());
+}
+
 void DescribeEngineObjects(Library& library) {
   library.Function("SetActive", [](Ref<Component> me, bool on) { GOHelper::SetActive(me, on); })
       .Function("SetActive", [](GameObject& me, bool on) { me.SetActive(on); })
@@ -65,6 +71,8 @@ void DescribeEngineObjects(Library& library) {
                 })
       .Function("GetAnimationState", Extensions::GetState)
       .Function("CalculateTexture", CalculateTexture)
+      .Function("NavigationBar_UpdateCursor", UpdateCursorOf<GameObject>)
+      .Function("NavigationBar_UpdateCursor", UpdateCursorOf<Component>)
       .Function("SetEase", [](TweenBase& tween, Ease ease) { tween.SetEase(ease); })
       .Function("SetEase",
                 [](TweenBase& tween, const AnimationCurve& curve) { tween.SetEase(curve); });

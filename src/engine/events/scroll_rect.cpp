@@ -11,8 +11,8 @@
 namespace rivelane {
 namespace {
 
-constexpr float kWheelNotch = 60;      // In the content's units.
-constexpr float kLeastSpeed = 5;       // Units a second; anything slower stands still.
+constexpr float kWheelNotch = 60;  // In the content's units.
+constexpr float kLeastSpeed = 5;   // Units a second; anything slower stands still.
 constexpr float kLeastDistance = 0.1F;
 
 // The speed of a drag is averaged over about this many seconds. A pointer that has rested for twice
@@ -144,7 +144,8 @@ void ScrollRect::OnEndDrag(const PointerEventData& event) {
 
 void ScrollRect::Rebuild(CanvasUpdate phase) {
   // A content that its layout has just shrunk is not drawn past its end even once.
-  if (phase != CanvasUpdate::PostLayout || !content || movementType != MovementType::Clamped) return;
+  if (phase != CanvasUpdate::PostLayout || !content || movementType != MovementType::Clamped)
+    return;
   const Travel travel = GetTravel();
   MoveContentTo(glm::clamp(content->GetAnchoredPosition(), travel.min, travel.max));
 }

@@ -1,0 +1,87 @@
+// A scroll view whose steps the scripts can take over. A hook gives true if it has done the step,
+// and false to have the view do it; anything else is an error, and the step is lost.
+#pragma once
+
+#include <functional>
+
+#include "base/errors.h"
+#include "engine/events/scroll_rect.h"
+
+namespace rivelane {
+
+class LuaScrollRect final : public ScrollRect {
+ public:
+  using NoParamDelegate = std::function<Value()>;
+  using PointerEventDataDelegate = std::function<Value(const PointerEventData&)>;
+  using CanvasUpdateDataDelegate = std::function<Value(CanvasUpdate)>;
+
+  void Rebuild(CanvasUpdate phase) override {
+    if (IsLeftToUs(OverrideRebuild, phase)) ScrollRect::Rebuild(phase);
+  }
+  void LayoutComplete() override {
+    if (IsLeftToUs(OverrideLayoutComplete)) ScrollRect::LayoutComplete();
+  }
+  void GraphicUpdateComplete() override {
+    if (IsLeftToUs(OverrideGraphicUpdateComplete)) ScrollRect::GraphicUpdateComplete();
+  }
+  void StopMovement() override {
+    if (IsLeftToUs(OverrideStopMovement)) ScrollRect::StopMovement();
+  }
+  void OnScroll(const PointerEventData& event) override {
+    if (IsLeftToUs(OverrideOnScroll, event)) ScrollRect::OnScroll(event);
+  }
+  void OnInitializePotentialDrag(const PointerEventData& event) override {
+    if (IsLeftToUs(OverrideOnInitializePotentialDrag, event))
+      ScrollRect::OnInitializePotentialDrag(event);
+  }
+  void OnBeginDrag(const PointerEventData& event) override {
+    if (IsLeftToUs(OverrideOnBeginDrag, event)) ScrollRect::OnBeginDrag(event);
+  }
+  void OnEndDrag(const PointerEventData& event) override {
+    if (IsLeftToUs(OverrideOnEndDrag, event)) ScrollRect::OnEndDrag(event);
+  }
+  void OnDrag(const PointerEventData& event) override {
+    if (IsLeftToUs(OverrideOnDrag, event)) ScrollRect::OnDrag(event);
+  }
+  void CalculateLayoutInputHorizontal() override {
+    if (IsLeftToUs(OverrideCalculateLayoutInputHorizontal))
+      ScrollRect::CalculateLayoutInputHorizontal();
+  }
+  void CalculateLayoutInputVertical() override {
+    if (IsLeftToUs(OverrideCalculateLayoutInputVertical))
+      ScrollRect::CalculateLayoutInputVertical();
+  }
+  void SetLayoutHorizontal() override {
+    if (IsLeftToUs(OverrideSetLayoutHorizontal)) ScrollRect::SetLayoutHorizontal();
+  }
+  void SetLayoutVertical() override {
+    if (IsLeftToUs(OverrideSetLayoutVertical)) ScrollRect::SetLayoutVertical();
+  }
+
+  Shared<reflect::Table> Data;
+
+  CanvasUpdateDataDelegate OverrideRebuild;
+  NoParamDelegate OverrideLayoutComplete;
+  NoParamDelegate OverrideGraphicUpdateComplete;
+  NoParamDelegate OverrideStopMovement;
+  PointerEventDataDelegate OverrideOnScroll;
+  PointerEventDataDelegate OverrideOnInitializePotentialDrag;
+  PointerEventDataDelegate OverrideOnBeginDrag;
+  PointerEventDataDelegate OverrideOnEndDrag;
+  PointerEventDataDelegate OverrideOnDrag;
+  NoParamDelegate OverrideCalculateLayoutInputHorizontal;
+  NoParamDelegate OverrideCalculateLayoutInputVertical;
+  NoParamDelegate OverrideSetLayoutHorizontal;
+  NoParamDelegate OverrideSetLayoutVertical;
+
+ private:
+  template <class Hook, class... Arguments>
+  bool IsLeftToUs(const Hook& hook, const Arguments&... arguments) const {
+    if (!hook) return true;
+    const Value done = hook(arguments...);
+    if (!done.Is<bool>()) throw InvalidCastError("a scroll view's hook must return a boolean");
+    return !done.IsTrue() && IsAlive();
+  }
+};
+
+}  // namespace rivelane

@@ -1,0 +1,289 @@
+#include "ui/lists/recycling_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "base/errors.h"
+#include "base/scope_exit.h"
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "ui/lists/easing.h"
+
+namespace rivelane {
+namespace {
+
+// More than any screen has room for. It is also how far beyond the data the cells follow a content
+// that has been moved far past its end.
+constexpr int kMaxCells = 2'000;
+
+}  // namespace
+
+std::vector<Ref<RecycledCell>> RecyclingList::LiveCells() const {
+  std::vector<Ref<RecycledCell>> live(cells.begin(), cells.end());
+  std::erase(live, nullptr);
+  return live;
+}
+
+Ref<Transform> RecyclingList::GetCellTransform(int index) const {
+  const auto found = std::ranges::find_if(
+      cells, [&](const Ref<RecycledCell>& cell) { return cell && cell->dataIndex == index; });
+  return found == cells.end() ? nullptr : &(*found)->GetTransform();
+}
+
+void RecyclingList::ReloadData(bool isReset) {
+  isReset |= std::exchange(postponed_reload_, std::nullopt).value_or(false);
+  // It has no rectangle until its object is first active.
+  if (changing_cells_ || !rectTransform) {
+    postponed_reload_ = isReset;
+    return;
+  }
+
+  const bool whole = ChangeCells([&] {
+    ResizeContent();
+    if (!isReset) {
+      UpdateCells();
+      FillCells();
+      return;
+    }
+    for (const Ref<RecycledCell>& cell : std::exchange(cells, {})) {
+      if (!cell) continue;
+      // They would be drawn once more, among the new ones.
+      Scene::Destroy(cell->GetGameObject());
+      cell->GetGameObject().SetActive(false);
+    }
+    scrollRect->SetNormalizedPosition(Content().GetAnchorMin());
+  });
+  if (whole && isReset) scrollRect->onValueChanged.Invoke(Content().GetAnchorMin());
+}
+
+float RecyclingList::CellsHeadEdge() const {
+  return cells.empty() ? 0 : Axis().Head(cells.front()->GetTransform());
+}
+
+float RecyclingList::CellsTailEdge() const {
+  return cells.empty() ? 0 : Axis().Tail(cells.back()->GetTransform());
+}
+
+float RecyclingList::GetOffset(int itemIndex) {
+  double offset = 0;
+  for (int index = 0, end = std::min(itemIndex, CellDataCount() - 1); index < end; ++index) {
+    offset += GetCellSize(index) + (index > 0 ? spacing : 0);
+  }
+  return static_cast<float>(offset);
+}
+
+void RecyclingList::Select(int itemIndex) {
+  Vector2 position = Content().GetAnchoredPosition();
+  if (Axis().index == 1) {
+    position.y = GetOffset(itemIndex) - (itemIndex > 0 ? GetCellSize(itemIndex) / 2 : 0);
+  }
+  MoveContent(position);
+}
+
+Routine RecyclingList::Select(int itemIndex, float time) {
+  float offset = GetOffset(itemIndex);
+  if (Axis().index == 1 && itemIndex > 0) offset -= GetCellSize(itemIndex);
+  // Step by step, so that a script which runs this by hand sees the same frames as with GoTo.
+  const Routine glide = GoTo(offset, time);
+  while (glide->MoveNext()) co_yield kNextFrame;
+}
+
+Routine RecyclingList::GoTo(float offset, float time) {
+  const Vector2 start = Content().GetAnchoredPosition();
+  for (float elapsed = 0;;) {
+    elapsed += Time::DeltaTime();
+    const bool arrived = !(elapsed < time);
+    const float share = arrived ? 1 : Easing::Cubic::InOut(elapsed / time);
+    MoveContent({start.x, Axis().index == 1 ? std::lerp(start.y, offset, share) : start.y});
+    if (arrived) co_return;
+    co_yield kNextFrame;
+  }
+}
+
+void RecyclingList::OnCreate() {
+  rectTransform = GetTransform();
+  scrollRect = GetComponent<ScrollRect>();
+  Transform& content = Content();
+  content.SetAnchorMin(Axis().AnchorMin());
+  content.SetAnchorMax(Axis().AnchorMax());
+  content.SetAnchoredPosition({0, 0});
+  content.SetSizeDelta({0, 0});
+  scrollRect->onValueChanged.AddListener(*this, [this](Vector2 pos) { OnScrolled(pos); });
+}
+
+void RecyclingList::OnScrolled(Vector2 /*pos*/) {
+  ChangeCells([&] {
+    // The normalized position is too coarse to tell the direction by: in a long list a small step
+    // does not change it, and in one that fits its view no step does.
+    const float scrolled = Scrolled();
+    ReuseCells(Vector2(Axis().sign * (scrolled - std::exchange(last_scrolled_, scrolled))));
+    FillCells();
+  });
+}
+
+ListAxis RecyclingList::Axis() const {
+  if (scrollDirection == Direction::Horizontal) return scrollReverse ? kLeftward : kRightward;
+  return scrollReverse ? kUpward : kDownward;
+}
+
+void RecyclingList::OnLateUpdate() {
+  if (postponed_reload_) ReloadData(false);
+}
+
+bool RecyclingList::ChangeCells(const std::function<void()>& work) {
+  if (std::exchange(changing_cells_, true)) return false;
+  const ScopeExit done([this] { changing_cells_ = false; });
+  try {
+    // Scripts can destroy cells; the others close up.
+    if (std::erase(cells, nullptr) > 0) UpdateCells();
+    work();
+  } catch (const NullReferenceError&) {
+    // The work reaches everything through a Ref, so this is how it ends when the list is destroyed.
+    if (IsAlive()) throw;
+  }
+  return IsAlive();
+}
+
+void RecyclingList::ResizeContent() {
+  const ListAxis axis = Axis();
+  double extent = axis.Leading(contentPadding) + axis.Trailing(contentPadding);
+  for (int index = 0, count = CellDataCount(); index < count; ++index) {
+    extent += CheckedSize(GetCellSize(index)) + (index > 0 ? spacing : 0);
+  }
+
+  // Whatever its pivot, it grows and shrinks at its end, so what is in view stays there.
+  Transform& content = Content();
+  const float head = axis.Head(content);
+  axis.SetExtent(content, std::max(static_cast<float>(extent), axis.Extent(*rectTransform)));
+  axis.SetHead(content, head);
+}
+
+void RecyclingList::FillCells() {
+  if (cells.empty()) CreateCell(0);
+  while (ActiveTailEdge() >= CellsTailEdge() + spacing) {
+    const int index = cells.back()->dataIndex + 1;
+    if (!IsWithinReach(index)) return;
+    CreateCell(index);
+  }
+}
+
+void RecyclingList::CreateCell(int index) {
+  if (std::ssize(cells) >= kMaxCells) {
+    throw ArgumentError(fmt::format("the view has room for more than {} cells", kMaxCells));
+  }
+  const Ref<GameObject> object = Shared(cellObject)->Instantiate();
+  bool placed = false;
+  const ScopeExit tidy([&] {
+    if (!placed) Scene::DestroyImmediate(object);
+  });
+
+  const Ref<RecycledCell> cell = CellOn(*object);
+  if (!cell) throw ArgumentError(fmt::format("\"{}\" is no cell of this list", object->name));
+  cell->SetActive(true, useCanvasGroup);
+  cell->SetAnchors(Content().GetAnchorMin(), Content().GetAnchorMax());
+  cell->GetTransform().SetParent(Content(), false);
+  RunCellStep(CellStep::Created, *cell);
+  UpdateCell(cell, index);
+  PlaceAfter(*cell, cells.empty() ? std::nullopt : std::optional(CellsTailEdge()));
+  cells.push_back(cell);
+  placed = true;
+}
+
+void RecyclingList::UpdateCells() {
+  Ref<RecycledCell> previous;
+  for (const Ref<RecycledCell>& cell : cells) {
+    UpdateCell(cell, previous ? previous->dataIndex + 1 : cell->dataIndex);
+    if (previous) PlaceAfter(*cell, Axis().Tail(previous->GetTransform()));
+    previous = cell;
+  }
+}
+
+void RecyclingList::UpdateCell(Ref<RecycledCell> cell, int index) {
+  cell->dataIndex = index;
+  if (!HasItem(index)) return cell->SetActive(false, useCanvasGroup);
+
+  RunCellStep(CellStep::PreUpdate, *cell);
+  const float size = CheckedSize(GetCellSize(index));
+  Axis().SetExtent(cell->GetTransform(), size);
+  // A hook may have replaced the data with less.
+  if (!HasItem(index)) return cell->SetActive(false, useCanvasGroup);
+
+  RunCellStep(CellStep::Content, *cell);
+  cell->SetActive(true, useCanvasGroup);
+  if (index == 0) Axis().SetHead(cell->GetTransform(), Axis().Leading(contentPadding));
+  RunCellStep(CellStep::Updated, *cell);
+}
+
+void RecyclingList::ReuseCells(Vector2 scrollVector) {
+  if (cells.empty()) return;
+  const auto first = [&] { return cells.front()->dataIndex; };
+  const auto last = [&] { return cells.back()->dataIndex; };
+
+  const float toward_the_end = scrollVector[Axis().index] * Axis().sign;
+  while (toward_the_end > 0 && IsWithinReach(last() + 1) &&
+         ActiveHeadEdge() >= CellsHeadEdge() + GetCellSize(first())) {
+    MoveCellFirstToLast();
+  }
+  while (toward_the_end < 0 && IsWithinReach(first() - 1) &&
+         ActiveTailEdge() <= CellsTailEdge() - GetCellSize(last())) {
+    MoveCellLastToFirst();
+  }
+}
+
+// In these two, the cell changes ends first: then the order holds even if its binding fails.
+void RecyclingList::MoveCellFirstToLast() {
+  const int index = cells.back()->dataIndex + 1;
+  const float tail = CellsTailEdge();
+  const Ref<RecycledCell> cell = cells.emplace_back(cells.front());
+  cells.pop_front();
+  UpdateCell(cell, index);
+  PlaceAfter(*cell, tail);
+}
+
+void RecyclingList::MoveCellLastToFirst() {
+  const int index = cells.front()->dataIndex - 1;
+  const float head = CellsHeadEdge();
+  const Ref<RecycledCell> cell = cells.emplace_front(cells.back());
+  cells.pop_back();
+  UpdateCell(cell, index);
+  Axis().SetTail(cell->GetTransform(), head - spacing);
+  FitAcross(*cell);
+}
+
+void RecyclingList::PlaceAfter(RecycledCell& cell, std::optional<float> previous_tail) const {
+  const ListAxis axis = Axis();
+  // A hidden cell has not been given a size, but the list advances by the one it has.
+  CheckedSize(axis.Extent(cell.GetTransform()));
+  axis.SetHead(cell.GetTransform(),
+               previous_tail ? *previous_tail + spacing : axis.Leading(contentPadding));
+  FitAcross(cell);
+}
+
+void RecyclingList::FitAcross(RecycledCell& cell) const {
+  if (Axis().index == 1) {
+    cell.SetOffsetHorizontal(contentPadding.left, contentPadding.right);
+  } else {
+    cell.SetOffsetVertical(contentPadding.top, contentPadding.bottom);
+  }
+}
+
+// The scroll event that follows binds the cells for the new position.
+void RecyclingList::MoveContent(Vector2 position) {
+  ChangeCells([&] { ReuseCells(position); });
+  if (IsAlive()) Content().SetAnchoredPosition(position);
+}
+
+bool RecyclingList::IsWithinReach(int index) const {
+  return index >= -kMaxCells && index - kMaxCells < CellDataCount();
+}
+
+float RecyclingList::CheckedSize(float size) const {
+  if (size + spacing > 0 && std::isfinite(size + spacing)) return size;
+  throw ArgumentError(fmt::format(
+      "a cell's size plus the spacing must be positive and finite, not {} + {}", size, spacing));
+}
+
+}  // namespace rivelane

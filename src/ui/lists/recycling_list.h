@@ -1,0 +1,111 @@
+// A list over the scroll view on its object, with only as many cells as cover the view: those that
+// leave at one end are bound to other items and moved to the other. This is all of it that needs no
+// item type; lists derive from InfinityScroll<T>.
+//
+// A hook may destroy the list, which ends the step, or reload it, which waits for the late update.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/assets/template.h"
+#include "engine/events/scroll_rect.h"
+#include "ui/lists/recycled_cell.h"
+
+namespace rivelane {
+
+class RecyclingList : public Behaviour {
+ public:
+  enum class Direction { Vertical, Horizontal };
+
+  virtual int CellDataCount() const = 0;
+  Ref<ScrollRect> GetScrollRect() const { return scrollRect; }
+  // Head first, in the order of the data. Those bound to an index outside it are hidden.
+  std::vector<Ref<RecycledCell>> LiveCells() const;
+  // Null unless a live cell is bound to that index.
+  Ref<Transform> GetCellTransform(int index) const;
+
+  // Resizes the content. A reset makes new cells and goes back to the start; otherwise the cells
+  // stay where they are and are bound again. Throws ArgumentError unless each item's size plus the
+  // spacing is positive and finite.
+  void ReloadData(bool isReset);
+
+  // Distances from the start of the content: of the stretch that must have cells, and of the cells.
+  float ActiveHeadEdge() const { return Scrolled() - activePadding; }
+  float ActiveTailEdge() const {
+    return Scrolled() + Axis().Extent(*rectTransform) + activePadding;
+  }
+  float CellsHeadEdge() const;
+  float CellsTailEdge() const;
+
+  // The sizes of the items before that one, and the gaps between those.
+  float GetOffset(int itemIndex);
+
+  // None of these moves a horizontal list. The first shows half of the item before, the second all.
+  void Select(int itemIndex);
+  Routine Select(int itemIndex, float time);
+  Routine GoTo(float offset, float time);
+
+  Direction scrollDirection = Direction::Vertical;
+  bool scrollReverse = false;  // It starts at the bottom, or at the right.
+  Shared<Template> cellObject;
+  float defaultCellSize = 200;
+  float spacing = 10;
+  Padding contentPadding;
+  float activePadding = 0;      // Cells are kept for this far beyond each end of the view.
+  bool useCanvasGroup = false;  // Cells are hidden by transparency.
+
+ protected:
+  enum class CellStep { Created, PreUpdate, Content, Updated };
+
+  RecyclingList() = default;
+
+  // An override calls these two.
+  void OnCreate() override;
+  virtual void OnScrolled(Vector2 pos);
+
+  // Along the list. It is also asked for indexes outside the data.
+  virtual float GetCellSize(int /*index*/) { return defaultCellSize; }
+
+  ListAxis Axis() const;
+  Transform& Content() const { return *scrollRect->content; }
+
+ private:
+  // Null unless the object has a cell of this list's item type.
+  virtual Ref<RecycledCell> CellOn(const GameObject& object) const = 0;
+  virtual void RunCellStep(CellStep step, RecycledCell& cell) = 0;
+
+  void OnLateUpdate() override;
+
+  // Gives whether `work` ran to its end; it is skipped within other such work.
+  bool ChangeCells(const std::function<void()>& work);
+
+  void ResizeContent();
+  void FillCells();
+  void CreateCell(int index);
+  void UpdateCells();
+  void UpdateCell(Ref<RecycledCell> cell, int index);
+  void ReuseCells(Vector2 scrollVector);
+  void MoveCellFirstToLast();
+  void MoveCellLastToFirst();
+  void PlaceAfter(RecycledCell& cell, std::optional<float> previous_tail) const;
+  void FitAcross(RecycledCell& cell) const;
+  void MoveContent(Vector2 position);
+
+  float Scrolled() const { return -Axis().Head(Content()); }
+  bool HasItem(int index) const { return index >= 0 && index < CellDataCount(); }
+  bool IsWithinReach(int index) const;
+  float CheckedSize(float size) const;
+
+  Ref<Transform> rectTransform;
+  Ref<ScrollRect> scrollRect;
+  std::deque<Ref<RecycledCell>> cells;
+
+  float last_scrolled_ = 0;
+  bool changing_cells_ = false;
+  std::optional<bool> postponed_reload_;  // Whether it is a reset.
+};
+
+}  // namespace rivelane

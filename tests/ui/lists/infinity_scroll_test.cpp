@@ -1,0 +1,246 @@
+#include <fmt/format.h>
+
+#include "engine/canvas/screen_space.h"
+#include "support/panel_test.h"
+#include "ui/lists/lua_infinity_scroll.h"
+
+namespace rivelane {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class InfinityScrollTest : public PanelTest {
+ protected:
+  // A view of 400 by 400, with cells of 100 that are 10 apart.
+  void ShowList(bool horizontal = false, bool reverse = false) {
+    Show(fmt::format(R"({{
+      "components": {{"Transform": {{"sizeDelta": [400, 400]}}, "Image": {{}}, "RectMask": {{}},
+        "ScrollRect": {{"content": "Content", "horizontal": {0}, "vertical": {1}}},
+        "LuaInfinityScroll": {{"scrollDirection": {2:d}, "scrollReverse": {3},
+                              "defaultCellSize": 100}}}},
+      "children": [{{"name": "Content", "components": {{"Transform": {{"pivot": [0, 1]}}}}}}]}})",
+                     horizontal, !horizontal, horizontal, reverse));
+    Run("list = panel:GetComponent(LuaInfinityScroll)");
+  }
+
+  LuaInfinityScroll& List() const { return Get<LuaInfinityScroll>(); }
+  float Y() const { return Place("Content").GetAnchoredPosition().y; }
+
+  std::vector<int> Shown() const {
+    std::vector<int> indexes;
+    for (const auto& cell : List().Cells()) {
+      if (cell->GetGameObject().IsActiveSelf()) indexes.push_back(cell->DataIndex());
+    }
+    return indexes;
+  }
+
+  // From the view's bottom left corner.
+  Rect BoundsOf(int index) const {
+    Rect bounds = ScreenBounds(*List().GetCellTransform(index));
+    bounds.x -= 160;
+    bounds.y -= 440;
+    return bounds;
+  }
+};
+
+TEST_F(InfinityScrollTest, IsDraggedAndRecyclesInAllFourDirections) {
+  const struct {
+    bool horizontal;
+    bool reverse;
+    Vector2 onward;
+    Rect first;
+  } kCases[] = {{false, false, {0, 1}, {1, 297, 397, 100}},
+                {false, true, {0, -1}, {1, 4, 397, 100}},
+                {true, false, {-1, 0}, {1, 4, 100, 393}},
+                {true, true, {1, 0}, {298, 4, 100, 393}}};
+  for (const auto& [horizontal, reverse, onward, first] : kCases) {
+    SCOPED_TRACE(fmt::format("horizontal {}, reverse {}", horizontal, reverse));
+    ShowList(horizontal, reverse);
+    const auto expect_first = [&, first = first](int index) {
+      EXPECT_THAT(BoundsOf(index).Min(), IsAt(first.x, first.y));
+      EXPECT_THAT(BoundsOf(index).Max(), IsAt(first.Max().x, first.Max().y));
+    };
+    Run("list.contentPadding = {1, 2, 3, 4}; list:UpdateItemCount(50)");
+    expect_first(0);
+
+    pointer_.Drag(panel_, onward * 1100.0F);
+    expect_first(10);
+    EXPECT_THAT(Shown(), testing::AllOf(testing::Contains(13), testing::SizeIs(testing::Le(6))));
+
+    // More items, at the end.
+    Run("list:UpdateItemCount(5000)");
+    Step();
+    expect_first(10);
+
+    pointer_.Drag(panel_, onward * -1300.0F);
+    StepSeconds(1);
+    expect_first(0);
+    EXPECT_THAT(Shown(), testing::IsSupersetOf({0, 1, 2, 3}));
+  }
+}
+
+TEST_F(InfinityScrollTest, HooksRunInOrderAndOnlyForItems) {
+  ShowList();
+  Run(R"(
+    local steps = {}
+    local function note(step)
+      return function(cell) steps[#steps + 1] = step .. cell.DataIndex end
+    end
+    list.OnCreatedCellFunc, list.PreUpdateCellFunc = note("new"), note("pre")
+    list.UpdatedCellFunc = note("done")
+    list.GetCellSizeFunc = function(index) return index == 0 and 150 or "no number" end
+    list.OnScrolledFunc = function(y) scrolled = y end
+    list:UpdateItemCount(2)
+    expect(steps, {"new-1", "pre0", "done0", "new-1", "pre1", "done1", "new-1"})
+    expect(list.ScrollRect.content.rect.height, 400)
+
+    local cell = list.Cells[2]
+    cell.Data = {frames = 0}
+    cell.OnUpdate = function(self) self.Data.frames = self.Data.frames + 1 end)");
+  EXPECT_THAT(Shown(), ElementsAre(0, 1));
+  EXPECT_EQ(BoundsOf(1), (Rect{0, 140, 400, 100}));
+
+  Step(3);
+  Run("expect(list.Cells[2].Data.frames, 3); list:UpdateItemCount(20)");
+  pointer_.Drag(panel_, {0, 70});
+  Run("expect_near(scrolled, 70)");
+}
+
+TEST_F(InfinityScrollTest, OnlyTheFirstCountAndZeroStartItOver) {
+  ShowList();
+  Run("list:UpdateItemCount(50)");
+  pointer_.Drag(panel_, {0, 2000});
+  const auto cells = List().Cells();
+  Run("list:UpdateItemCount(40)");
+  EXPECT_EQ(List().Cells(), cells);
+  EXPECT_NEAR(Y(), 2000, 0.01);
+
+  // What is left fits the view, and comes back into it.
+  Run("list:UpdateItemCount(2)");
+  StepSeconds(2);
+  EXPECT_THAT(Shown(), ElementsAre(0, 1));
+
+  Run("list:UpdateItemCount(50)");
+  pointer_.Drag(panel_, {0, 2000});
+  Run("list:UpdateContentSize()");
+  Step();
+  EXPECT_THAT(Shown(), testing::IsSupersetOf({0, 1, 2, 3}));
+
+  Run("list:UpdateItemCount(0)");
+  Step();
+  EXPECT_FALSE(cells.front());
+  EXPECT_THAT(Shown(), IsEmpty());
+  EXPECT_EQ(Place("Content").GetChildCount(), 2);
+}
+
+TEST_F(InfinityScrollTest, SelectAndGoToMoveOnlyAVerticalList) {
+  ShowList();
+  Run(R"(
+    list:UpdateItemCount(50)
+    expect({list:GetOffset(-1), list:GetOffset(1), list:GetOffset(2), list:GetOffset(99)},
+           {0, 100, 210, 5380})
+    list:Select(3))");
+  EXPECT_EQ(Y(), 270);
+  Run("list:StartCoroutine(list:Select(3, 0.5))");
+  Step(14);
+  EXPECT_NEAR(Y(), 245, 0.1);
+  StepSeconds(0.5);
+  EXPECT_EQ(Y(), 220);
+
+  Run("list:StartCoroutine(list:GoTo(3300, 0))");
+  EXPECT_EQ(Y(), 3300);
+  Step();
+  EXPECT_EQ(BoundsOf(30).y, 300);
+
+  ShowList(true);
+  Run("list:UpdateItemCount(50); list:Select(9); list:StartCoroutine(list:GoTo(500, 0.1))");
+  StepSeconds(0.2);
+  EXPECT_THAT(Place("Content").GetAnchoredPosition(), IsAt(0, 0));
+}
+
+TEST_F(InfinityScrollTest, SmallStepsThroughAMillionItemsCreateNothing) {
+  ShowList();
+  Run("list:UpdateItemCount(1000000)");
+  pointer_.BeginDrag(panel_, {0, 1});
+  pointer_.MoveBy({0, 220}, 110);
+  const auto objects = Scene::CountObjects();
+  pointer_.MoveBy({0, 880}, 440);
+  EXPECT_EQ(Scene::CountObjects(), objects);
+  EXPECT_EQ(Shown().front(), 10);
+}
+
+TEST_F(InfinityScrollTest, CellsHiddenByTheirGroupTakeNoPointer) {
+  ShowList();
+  Run(R"(
+    list.useCanvasGroup = true
+    list.OnCreatedCellFunc = function(cell) cell.gameObject:AddComponent(Engine.Image) end
+    list:UpdateItemCount(1)
+    expect(list.Cells[2].gameObject.activeSelf, true)
+    expect(list.Cells[2]:GetComponent(Engine.CanvasGroup).alpha, 0)
+    expect(Engine.Screen.Raycast({360, 800}).gameObject, list.Cells[1].gameObject)
+    expect(Engine.Screen.Raycast({360, 700}).gameObject, panel))");
+}
+
+TEST_F(InfinityScrollTest, RefusesWhatWouldNeverFillTheView) {
+  ShowList();
+  Run(R"(
+    expect_error("not -1", list.UpdateItemCount, list, -1)
+    for _, size in ipairs{-10, -50, 0 / 0, 1 / 0} do
+      list.defaultCellSize = size
+      expect_error("positive and finite", list.UpdateItemCount, list, 5)
+    end
+    list.defaultCellSize, list.spacing = 300, -200
+    expect_error("positive and finite", list.UpdateItemCount, list, 0)
+
+    list.defaultCellSize, list.spacing = 100, 10
+    list:UpdateItemCount(5)
+    list:StartCoroutine(list:GoTo(1e12, 0)))");
+  StepSeconds(3);
+  EXPECT_THAT(Shown(), testing::Contains(4));
+}
+
+TEST_F(InfinityScrollTest, AnyHookMayReloadOrDestroyItsListDuringAScroll) {
+  for (const char* hook : {"OnCreatedCellFunc", "PreUpdateCellFunc", "UpdatedCellFunc",
+                           "GetCellSizeFunc", "OnScrolledFunc"}) {
+    for (const char* deed :
+         {"list:Reload()", "list:UpdateItemCount(1)", "Engine.Object.DestroyImmediate(panel)"}) {
+      SCOPED_TRACE(fmt::format("{}: {}", hook, deed));
+      ShowList();
+      Run(fmt::format("list:UpdateItemCount(50); list.{} = function() {} end", hook, deed));
+      pointer_.Drag(panel_, {0, 400});
+      EXPECT_THAT(TakeLogged(LogType::Exception), IsEmpty());
+      if (!panel_) continue;
+
+      Run(fmt::format("list.{} = nil", hook));
+      StepSeconds(1);
+      const auto cells = List().Cells();
+      for (std::size_t i = 1; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i]->DataIndex(), cells[i - 1]->DataIndex() + 1);
+        EXPECT_NEAR(cells[i]->Top(), cells[i - 1]->Bottom() - 10, 0.01);
+      }
+      EXPECT_FALSE(Shown().empty());
+    }
+  }
+}
+
+TEST_F(InfinityScrollTest, HookThatFailsIsReportedAndTheStepGoesOn) {
+  ShowList();
+  Run(R"(
+    local reports = 0
+    function LogError() reports = reports + 1 end
+    list.PreUpdateCellFunc = function() error("no such table") end
+    list:UpdateItemCount(2)
+    expect(reports, 2))");
+  EXPECT_THAT(Shown(), ElementsAre(0, 1));
+}
+
+TEST_F(InfinityScrollTest, ScriptsReachTheEasingFunctions) {
+  Run(R"(
+    expect_near({Easing.Cubic.InOut(0.25), Easing.Cubic.InOut(2), Easing.Quadratic.In(0.5),
+                 Easing.Quadratic.Out(0.5), Easing.Lerp(10, 20, 0.3)},
+                {0.0625, 1, 0.25, 0.75, 13}))");
+}
+
+}  // namespace
+}  // namespace rivelane
