@@ -59,11 +59,15 @@ constexpr std::string_view kCustom[] = {
 
     // Platform services
     "Ostrand.Platform", "Ostrand.PlatformType", "Bridge.Platform", "GetAppInfo",
-    "StatusBarManager", "InAppReview", "NativeShare", "ClipBoard", "WebGLUtils",
+    "StatusBarManager", "InAppReview", "NativeShare", "ClipBoard",
+    "FBManager", "AdMob", "Bridge.GoogleUmp", "CIronSource", "IronSourceResult",
+    "FirebaseInit", "PushManager", "LocalPushManager", "LocalPushManager.TYPE",
+    "WebGLUtils", "WebGLFirebaseAuth", "WebGLFirebaseAuth.PROVIDER_ID_ENUM", "WebGLStore",
+    "InventoryItem.Items",
 };
 
 constexpr std::string_view kManual[] = {
-    "Ostrand.Lua",
+    "Ostrand.Lua", "Store", "GoogleLogin", "AppleLogin",
 };
 // clang-format on
 

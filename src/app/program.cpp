@@ -9,11 +9,26 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/application.h"
+#include "engine/scene/game_object.h"
 #include "host/app.h"
 #include "host/lua.h"
+#include "platform/ads/ad_mob.h"
 #include "platform/platform.h"
+#include "platform/push/firebase_init.h"
+#include "platform/push/local_push_manager.h"
+#include "platform/push/push_mnager.h"
 
 namespace rivelane {
+namespace {
+
+void AddServiceComponents(GameObject& host) {
+  host.AddComponent<FirebaseInit>();
+  host.AddComponent<PushMnager>();
+  host.AddComponent<LocalPushManager>();
+  host.AddComponent<AdsCallbackPump>();
+}
+
+}  // namespace
 
 Program::Program(const ProgramOptions& options, Clock& clock) {
   Settings::MergeFile(options.engine.resource_folders.at(0) / "settings.json");
@@ -22,7 +37,7 @@ Program::Program(const ProgramOptions& options, Clock& clock) {
   DescribeEverything();
   Lua::SetBindings(AllBindings());
   App::SetStartSteps({
-      .add_components = {},
+      .add_components = AddServiceComponents,
       .request_advertising_identifier = Platform::RequestAdvertisingIdentifier,
   });
 

@@ -17,6 +17,15 @@ const Phone& Phone::Get() {
   static const Phone* const phone = new Phone{
       .hardware = std::make_unique<SimulatedHardware>(),
       .runtime = std::make_unique<SimulatedRuntime>(),
+      .federated_auth = SimulateFederatedAuth(),
+      .apple_id_auth = SimulateAppleIdAuth(),
+      .google_auth = SimulateGoogleAuth(),
+      .facebook = SimulateFacebook(),
+      .billing = SimulateBilling(),
+      .ads = SimulateAds(),
+      .consent = SimulateConsent(),
+      .notifications = SimulateNotifications(),
+      .cloud = SimulateCloud(),
       .reviews = SimulateReviews(),
   };
   return *phone;

@@ -6,9 +6,15 @@
 #include <functional>
 #include <memory>
 
+#include "device/ads.h"
+#include "device/billing.h"
+#include "device/cloud.h"
+#include "device/consent.h"
 #include "device/hardware.h"
+#include "device/notifications.h"
 #include "device/reviews.h"
 #include "device/runtime.h"
+#include "device/sign_in.h"
 
 namespace rivelane {
 
@@ -22,6 +28,15 @@ struct Phone {
 
   std::unique_ptr<Hardware> hardware;
   std::unique_ptr<Runtime> runtime;
+  std::unique_ptr<FederatedAuth> federated_auth;
+  std::unique_ptr<AppleIdAuth> apple_id_auth;
+  std::unique_ptr<GoogleAuth> google_auth;
+  std::unique_ptr<Facebook> facebook;
+  std::unique_ptr<Billing> billing;
+  std::unique_ptr<Ads> ads;
+  std::unique_ptr<Consent> consent;
+  std::unique_ptr<Notifications> notifications;
+  std::unique_ptr<Cloud> cloud;
   std::unique_ptr<Reviews> reviews;
 };
 

@@ -43,11 +43,13 @@ Value FindFunction(std::string_view path) {
   return found.GetKind() == reflect::Kind::Function ? found : Value();
 }
 
-Value Run(std::string_view chunk, std::string_view name) {
+script::Interpreter& Running() {
   const auto& interpreter = Immortal<ScriptHost>().interpreter;
   if (!interpreter) throw NullReferenceError("the interpreter is not running");
-  return interpreter->Run(chunk, name);
+  return *interpreter;
 }
+
+Value Run(std::string_view chunk, std::string_view name) { return Running().Run(chunk, name); }
 
 Shared<TextAsset> BuiltInScript(std::string_view path) {
   if (auto script = Resources::Load<TextAsset>(path)) return script;
@@ -88,6 +90,10 @@ Value Lua::CallWith(std::string_view path, std::span<const Value> args) {
 Value Lua::GetFunction(std::string_view path) {
   if (!CheckReady("[Lua.GetFunction , IsInitialize is false. : ]", path)) return {};
   return FindFunction(path);
+}
+
+void Lua::SetGlobal(const std::string& name, const Value& value) {
+  Running().SetGlobal(name, value);
 }
 
 void Lua::DoString(std::string_view str) {

@@ -37,6 +37,9 @@ class Lua {
   // Nil if there is none. Keep it as it is, or turn it into a std::function with As.
   static Value GetFunction(std::string_view path);
 
+  // Throws if the interpreter is not running.
+  static void SetGlobal(const std::string& name, const Value& value);
+
   // These run text, never bytecode.
   static void DoString(std::string_view str);
   static Value LoadString(std::string_view str);

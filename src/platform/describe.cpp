@@ -69,6 +69,10 @@ void DescribePlatform(Registry& registry) {
   DescribeVersionNumber(registry);
   DescribeFacts(registry);
   DescribePlatformUtilities(registry);
+  DescribeSignIn(registry);
+  DescribeStore(registry);
+  DescribeAds(registry);
+  DescribePush(registry);
   DescribeWebBuild(registry);
 }
 

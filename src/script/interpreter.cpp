@@ -121,6 +121,13 @@ Shared<reflect::Table> Interpreter::Globals() {
   return globals;
 }
 
+void Interpreter::SetGlobal(const std::string& name, const Value& value) {
+  state_->Enter([&](lua_State* lua) {
+    Push(lua, value);
+    lua_setglobal(lua, name.c_str());
+  });
+}
+
 Thread::Thread(const Shared<reflect::Function>& function) {
   dynamic_cast<const Anchor&>(*function).Enter([this](lua_State* lua) {
     lua_State* thread = lua_newthread(lua);

@@ -47,6 +47,8 @@ class Interpreter {
   Value Run(std::string_view chunk, std::string_view name);
 
   Shared<reflect::Table> Globals();
+  // As the assignment `name = value` in a script.
+  void SetGlobal(const std::string& name, const Value& value);
 
  private:
   std::shared_ptr<State> state_;

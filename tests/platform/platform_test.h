@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "base/main_thread.h"
 #include "device/simulated/simulation.h"
 #include "support/script_test.h"
 
@@ -14,6 +15,9 @@ class PlatformTest : public ScriptTest {
 
   PlatformTest() {
     Simulation::Shown().Add([this](const std::string& event) { shown_.push_back(event); });
+    Log::MessageReceived().Add([](const std::string& message, const std::string&, LogType) {
+      EXPECT_TRUE(MainThread::IsCurrent()) << "on another thread: " << message;
+    });
   }
 
   // The keys of the settings' "device" section.
@@ -35,6 +39,27 @@ class PlatformTest : public ScriptTest {
   void Await(std::string_view body, Where where = Where::current()) {
     Start(body, where);
     ASSERT_TRUE(StepUntil("done"));
+  }
+
+  // Gives the scripts these two:
+  //
+  //   note(name, show)   a callback that adds "name show(...)" to the list `heard`; it also logs,
+  //                      which is how its thread is checked
+  //   hear(list)         in a routine: waits for as many notes, expects those, and empties `heard`
+  void DefineNotes() {
+    Run(R"(
+      heard = {}
+      function note(name, show)
+        return function(...)
+          Engine.Log.Info(name)
+          heard[#heard + 1] = name .. " " .. tostring((show or tostring)(...))
+        end
+      end
+      function hear(list)
+        while #heard < #list do coroutine.yield() end
+        expect(heard, list)
+        heard = {}
+      end)");
   }
 
   void Restart() {

@@ -77,7 +77,8 @@ bool ScriptTest::StepUntil(std::string_view condition) {
 }
 
 void ScriptTest::SetGlobal(std::string_view name, const Value& value) {
-  Run("return function(name, value) _G[name] = value end").Call(name, value);
+  GetEngine();
+  Lua::SetGlobal(std::string(name), value);
 }
 
 void ScriptTest::UseSettings(std::string_view json) {

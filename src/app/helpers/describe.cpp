@@ -3,6 +3,7 @@
 #include "app/helpers/device_helpers.h"
 #include "app/helpers/game_helpers.h"
 #include "app/helpers/navigation_bar.h"
+#include "app/helpers/service_helpers.h"
 #include "app/helpers/text_helpers.h"
 #include "device/phone.h"
 #include "engine/assets/resources.h"
@@ -33,6 +34,8 @@ void DescribeLogin(Library& library) {
       .Function("Get_EmptyValue", [] { return LocalStorage::EMPTY_VALUE; })
       .Function("Save_AuthKeys", LocalStorage::SetLogin)
       .Function("Remove_AuthKeys", LocalStorage::EraseLogin)
+      .Function("ClearAuthData", ClearAuthData)
+      .Function("GetShortLink", GetShortLink)
       .Function("GetHostID", Bridge::Helpers::GetHostID)
       .Function("GetRejoinRoomId", GetRejoinRoomId)
       .Function("SelectServerHelper_Run", [](const Value& /*intro*/) { return Value(); });

@@ -84,22 +84,20 @@ const Json& SimulatedService::Setting(std::string_view key) const {
 }
 
 std::string SimulatedService::Text(std::string_view key) const {
-  return Simulation::Text(fmt::format("{}.{}", section_, key));
+  return TextOf(Setting(key));
 }
 
 SimulatedService::Outcome SimulatedService::Next(const std::string& key) {
   const Json& outcomes = Setting(key);
   if (!outcomes.is_array() || outcomes.empty()) return Outcome::Unavailable;
   const Json& name = outcomes[std::min(attempts_[key]++, outcomes.size() - 1)];
-  const auto* const known = std::ranges::find_if(
-      kOutcomeNames, [&](std::string_view candidate) { return name == Json(candidate); });
+  const auto* const known = std::ranges::find(kOutcomeNames, TextOf(name));
   if (known == std::end(kOutcomeNames)) return Outcome::Unavailable;
   return static_cast<Outcome>(known - std::begin(kOutcomeNames));
 }
 
 void SimulatedService::Later(std::function<void()> work) const {
-  const Json& delay = Setting("delay");
-  After(delay.is_number() ? delay.get<double>() : 0, std::move(work));
+  After(NumberOf(Setting("delay")), std::move(work));
 }
 
 void SimulatedService::After(double seconds, std::function<void()> work) {
@@ -125,5 +123,15 @@ void SimulatedService::OnPhoneThread(std::function<void()> task) {
   static PhoneThread thread;
   thread.Post(std::move(task));
 }
+
+const Json& Member(const Json& object, const std::string& key) {
+  static const Json missing;
+  const auto member = object.find(key);
+  return member == object.end() ? missing : *member;
+}
+
+std::string TextOf(const Json& value) { return value.is_string() ? value.get<std::string>() : ""; }
+
+double NumberOf(const Json& value) { return value.is_number() ? value.get<double>() : 0; }
 
 }  // namespace rivelane

@@ -62,4 +62,9 @@ class SimulatedService {
   std::map<std::string, std::size_t> attempts_;
 };
 
+// For the entries of a setting. What is missing, or of another kind, is null, empty or 0.
+const Json& Member(const Json& object, const std::string& key);
+std::string TextOf(const Json& value);
+double NumberOf(const Json& value);
+
 }  // namespace rivelane

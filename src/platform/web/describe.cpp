@@ -1,5 +1,7 @@
 #include "platform/describe.h"
 
+#include "platform/web/web_gl_firebase_auth.h"
+#include "platform/web/web_gl_store.h"
 #include "platform/web/web_gl_utils.h"
 #include "reflect/registry.h"
 
@@ -22,8 +24,92 @@ void DescribePageBridge(Registry& registry) {
       .Function("clipboard_write", WebGLUtils::clipboard_write);
 }
 
+template <auto Receiver>
+constexpr auto kForward =
+    [](FirebaseAuthHandler&, const WebGLFirebaseAuth::PageResult& result) { Receiver(result); };
+
+void DescribeWebSignIn(Registry& registry) {
+  using Auth = WebGLFirebaseAuth;
+  auto auth = registry.Class<Auth>("WebGLFirebaseAuth");
+  auth
+      .Function("Reset", Auth::Reset)
+      .Function("TryInit", Auth::TryInit)
+      .Function("TrySessionLogin", Auth::TrySessionLogin)
+      .Function("TrySocialLogin", Auth::TrySocialLogin)
+      .Function("TrySocialSideLogin", Auth::TrySocialSideLogin)
+      .Function("SignOut", Auth::SignOut)
+      .Function("SideSignOut", Auth::SideSignOut)
+      .Function("SocialSideLoginOK", Auth::SocialSideLoginOK)
+      .StaticField("initialized", &Auth::initialized)
+      .StaticField("PROVIDER_ID_STR", &Auth::PROVIDER_ID_STR)
+      .StaticField("curProviderId", &Auth::curProviderId)
+      .StaticField("sideProviderId", &Auth::sideProviderId)
+      .StaticField("uid", &Auth::uid)
+      .StaticField("sideUid", &Auth::sideUid)
+      .StaticField("FBNick", &Auth::FBNick)
+      .StaticField("FBPotoURL", &Auth::FBPotoURL)
+      .StaticField("FBAccessToken", &Auth::FBAccessToken)
+      .StaticField("FBSideAccessToken", &Auth::FBSideAccessToken);
+
+  auto handler = registry.Class<FirebaseAuthHandler, Behaviour>("FirebaseAuthHandler");
+  handler.Method("SocialSideLoginOK", kForward<Auth::SocialSideLoginOK>);
+  for (const char* result : Auth::kIgnoredResults) {
+    auth.Function(result, Auth::Ignore);
+    handler.Method(result, kForward<Auth::Ignore>);
+  }
+
+  using enum Auth::PROVIDER_ID_ENUM;
+  registry.Enum<Auth::PROVIDER_ID_ENUM>(
+      "WebGLFirebaseAuth.PROVIDER_ID_ENUM",
+      {{"None", None}, {"Facebook", Facebook}, {"Apple", Apple}, {"Google", Google}});
+}
+
+void DescribeWebStore(Registry& registry) {
+  using Items = InventoryItem::Items;
+  registry.Class<Items>("InventoryItem.Items")
+      .Record()
+      .Constructor<>()
+      .Field("sku", &Items::sku)
+      .Field("name", &Items::name)
+      .Field("description", &Items::description)
+      .Field("type", &Items::type)
+      .Field("virtual_item_type", &Items::virtual_item_type)
+      .Field("attributes", &Items::attributes)
+      .Field("shop_product_id", &Items::shop_product_id)
+      .Field("checkFlag", &Items::checkFlag)
+      .Field("groups", &Items::groups)
+      .Field("image_url", &Items::image_url)
+      .Field("quantity", &Items::quantity)
+      .Field("remaining_uses", &Items::remaining_uses)
+      .Field("instance_id", &Items::instance_id);
+
+  registry.Class<WebGLStore>("WebGLStore")
+      .Function("Initialize", WebGLStore::Initialize)
+      .Function("Purchase", WebGLStore::Purchase)
+      .Function("Logout", WebGLStore::Logout)
+      .Function("OnPayStationOK", WebGLStore::OnPayStationOK)
+      .Function("OnPayStationFall", WebGLStore::OnPayStationFall)
+      .Function("TryInventory", WebGLStore::TryInventory)
+      .Function("AllConsume", WebGLStore::AllConsume)
+      .Function("TryConsumeItem", WebGLStore::TryConsumeItem)
+      .Function("ItemCount", WebGLStore::ItemCount)
+      .Function("GetItemIndex", WebGLStore::GetItemIndex)
+      .Function("GetRecoverItem", WebGLStore::GetRecoverItem)
+      .StaticField("mb", &WebGLStore::mb)
+      .StaticField("UserInventoryItems", &WebGLStore::UserInventoryItems)
+      .StaticField("pendingItems", &WebGLStore::pendingItems);
+
+  registry.Class<XsollaHandler, Behaviour>("XsollaHandler")
+      .Method("OnPayStationOK", &XsollaHandler::OnPayStationOK)
+      .Method("OnPayStationFall", &XsollaHandler::OnPayStationFall);
+}
+
 }  // namespace
 
-void DescribeWebBuild(Registry& registry) { DescribePageBridge(registry); }
+void DescribeWebBuild(Registry& registry) {
+  DescribePageBridge(registry);
+  DescribeWebSignIn(registry);
+  DescribeWebStore(registry);
+}
 
 }  // namespace rivelane

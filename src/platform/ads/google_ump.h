@@ -1,0 +1,38 @@
+// The consent flow. Each step goes on to the next by itself: update the information, load the form
+// if there is one, show it if consent is required, and load a fresh one. Main thread only.
+#pragma once
+
+#include <functional>
+
+#include "device/consent.h"
+
+namespace rivelane::Bridge {
+
+class GoogleUmp {
+ public:
+  using StepCallback = std::function<void(FormError)>;
+  using LoadCallback = std::function<void(Shared<ConsentForm>, FormError)>;
+
+  // For the answers of updating, loading and showing. Each hears its answer first, and may be nil.
+  static void CallbackReg(StepCallback uciCallback, LoadCallback lcfCallback,
+                          StepCallback scfCallback);
+
+  static void ResetConsentInformation();
+  static void UpdateConsentInformation();
+  static void LoadConsentForm();
+  // Logs an error if no form has been loaded.
+  static void ShowConsentForm();
+
+  static inline Shared<ConsentForm> consentForm;
+
+ private:
+  static void OnUpdated(const FormError& error);
+  static void OnLoaded(const Shared<ConsentForm>& form, const FormError& error);
+  static void OnDismissed(const FormError& error);
+
+  static inline StepCallback updated_;
+  static inline LoadCallback loaded_;
+  static inline StepCallback dismissed_;
+};
+
+}  // namespace rivelane::Bridge

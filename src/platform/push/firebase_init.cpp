@@ -1,0 +1,32 @@
+#include "platform/push/firebase_init.h"
+
+#include "device/phone.h"
+#include "foundation/debug.h"
+#include "host/lua.h"
+#include "platform/on_main_thread.h"
+
+namespace rivelane {
+namespace {
+
+void OnDependenciesChecked(DependencyStatus status) {
+  if (status == DependencyStatus::Available) return Phone::Get().cloud->Start();
+  Debug::LogError("Could not resolve all Firebase dependencies: " + reflect::NameOf(status));
+}
+
+}  // namespace
+
+void FirebaseInit::OnStart() {
+  Cloud& cloud = *Phone::Get().cloud;
+  cloud.SetLinkListener(OnMainThread([self = Ref(this)](const std::string& link) {
+    if (self) self->StartCoroutine(self->Deliver(link));
+  }));
+  cloud.CheckDependencies(OnMainThread(&OnDependenciesChecked));
+}
+
+// Anyone can make a link, so it is only ever a value, never part of a chunk.
+Routine FirebaseInit::Deliver(std::string link) {
+  while (!Lua::IsInitialize()) co_yield kNextFrame;
+  Lua::SetGlobal("RecvedDeepLink", link);
+}
+
+}  // namespace rivelane

@@ -1,0 +1,41 @@
+// A component of the host object. It schedules the reminders that call a player back to the game,
+// and cancels them all when it starts and whenever the player is back. Main thread only.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/behaviour.h"
+
+namespace rivelane {
+
+class LocalPushManager final : public Behaviour {
+ public:
+  // Also the notification's id, so there is at most one of each kind.
+  enum class TYPE { UNKNOWN, FREECHIP, TORVASPIN, TOURNAMENT_START, TOURNAMENT_BEFORE3MIN, MAX };
+  using Text = std::optional<std::string>;
+
+  static Ref<LocalPushManager> Get() { return instance; }
+
+  void Init();
+  void Clear();
+
+  // `minute` counts from now, and may have a fraction. The channel alone decides on the sound.
+  void SetPush(TYPE type, const Text& title, const Text& body, double minute, bool withoutSound);
+  void SetPushFromLua(int type, const Text& title, const Text& body, const Text& /*imageUrl*/,
+                      double minute, bool withoutSound) {
+    SetPush(static_cast<TYPE>(type), title, body, minute, withoutSound);
+  }
+
+  void CancelPush(TYPE type);
+  void CancelPushFromLua(int type) { CancelPush(static_cast<TYPE>(type)); }
+
+ private:
+  void OnCreate() override { instance = this; }
+  void OnStart() override { Init(); }
+  void OnPause(bool paused) override;
+
+  static inline Ref<LocalPushManager> instance;
+};
+
+}  // namespace rivelane

@@ -1,0 +1,115 @@
+#include "platform/sign_in/apple_login.h"
+
+#include "base/immortal.h"
+#include "device/phone.h"
+#include "engine/scene/scene.h"
+#include "foundation/debug.h"
+#include "platform/callback_queue.h"
+#include "platform/on_main_thread.h"
+
+namespace rivelane {
+namespace {
+
+using Credential = std::optional<AppleIdAuth::Credential>;
+using CredentialState = std::optional<AppleIdAuth::CredentialState>;
+
+constexpr const char* kProviderId = "apple.com";
+
+// Not the manager's own, since a script may drop the manager while an answer is on its way.
+struct IPhoneAnswers : CallbackQueue {};
+
+bool RunsOn(SystemKind system) { return Phone::Get().hardware->System() == system; }
+
+void LogFailure(const TaskFailure& failure) {
+  Debug::LogError(failure.cause ? "[AppleLogin] Got Error: " + failure.cause->message
+                                : "[AppleLogin] Got Unexpected Exception?!?" + failure.text);
+}
+
+}  // namespace
+
+bool AppleAuthManager::IsCurrentPlatformSupported() {
+  return RunsOn(SystemKind::IPhone) && Phone::Get().apple_id_auth->IsSupported();
+}
+
+void AppleAuthManager::Update() { Immortal<IPhoneAnswers>().Run(); }
+
+void AppleLoginBehaviour::OnUpdate() {
+  if (const auto manager = AppleLogin::AuthManager) manager->Update();
+}
+
+bool AppleLogin::IsCurrentPlatformSupported() {
+  return RunsOn(SystemKind::Android) || AppleAuthManager::IsCurrentPlatformSupported();
+}
+
+void AppleLogin::Init() {
+  if (isInit || !IsCurrentPlatformSupported()) return;
+  isInit = true;
+  if (!RunsOn(SystemKind::IPhone)) return;
+
+  AuthManager = MakeShared<AppleAuthManager>();
+  GameObject& pump = GameObject::Create("AppleLoginBehaviour");
+  Scene::DontDestroyOnLoad(pump);
+  pump.AddComponent<AppleLoginBehaviour>();
+}
+
+void AppleLogin::Reset() {
+  tryLogin = true;
+  UserIDs.reset();
+}
+
+Routine AppleLogin::Login() { return SignIn(false); }
+
+Routine AppleLogin::LogInSilently() { return SignIn(true); }
+
+Routine AppleLogin::SignIn(bool silently) {
+  Init();
+  Reset();
+  if (!IsCurrentPlatformSupported()) co_return;
+  RunsOn(SystemKind::Android) ? SignInOnAndroid(silently) : SignInOnIPhone(silently);
+  while (tryLogin) co_yield kNextFrame;
+}
+
+void AppleLogin::SignInOnAndroid(bool silently) {
+  const auto finish = OnMainThread([](const FederatedAuth::Result& result) {
+    if (result.failure) LogFailure(*result.failure);
+    UserIDs = result.value;
+    tryLogin = false;
+  });
+  FederatedAuth& auth = *Phone::Get().federated_auth;
+  if (!silently) {
+    auth.SignIn(kProviderId, finish);
+  } else if (auth.HasCurrentUser()) {
+    auth.Reauthenticate(kProviderId, finish);
+  } else {
+    tryLogin = false;
+  }
+}
+
+void AppleLogin::SignInOnIPhone(bool silently) {
+  const Answer<Credential> finish = [](const Credential& credential) {
+    if (credential && credential->user_id) {
+      UserIDs = ProviderRecords{{kProviderId, *credential->user_id}};
+    }
+    tryLogin = false;
+  };
+  const auto answer = Immortal<IPhoneAnswers>().Queuing(finish);
+  AppleIdAuth& auth = *Phone::Get().apple_id_auth;
+  silently ? auth.QuickLogIn(answer) : auth.LogIn(answer);
+}
+
+Routine AppleLogin::GetCredentialState(std::string userId) {
+  if (!AppleAuthManager::IsCurrentPlatformSupported()) co_return;
+  Init();
+
+  const auto answered = std::make_shared<bool>(false);
+  const Answer<CredentialState> finish = [answered, userId](const CredentialState& state) {
+    using enum AppleIdAuth::CredentialState;
+    if (state == Authorized) UserIDs = ProviderRecords{{kProviderId, userId}};
+    if (!state || state == Revoked || state == NotFound) UserIDs.reset();
+    *answered = true;
+  };
+  Phone::Get().apple_id_auth->GetCredentialState(userId, Immortal<IPhoneAnswers>().Queuing(finish));
+  while (!*answered) co_yield kNextFrame;
+}
+
+}  // namespace rivelane

@@ -1,0 +1,68 @@
+#include "platform/sign_in/google_login.h"
+
+#include <fmt/format.h>
+
+#include "base/settings.h"
+#include "device/phone.h"
+#include "foundation/debug.h"
+#include "platform/on_main_thread.h"
+
+namespace rivelane {
+namespace {
+
+GoogleAuth& Service() { return *Phone::Get().google_auth; }
+
+void LogFailure(const TaskFailure& failure) {
+  if (const auto& cause = failure.cause) {
+    Debug::LogError(fmt::format("[GoogleLogin] Got Error: {} {}", cause->status, cause->message));
+  } else {
+    Debug::LogError("[GoogleLogin] Got Unexpected Exception?!?" + failure.text);
+  }
+}
+
+}  // namespace
+
+Routine GoogleLogin::Login() { return SignIn(&GoogleAuth::SignIn); }
+
+Routine GoogleLogin::LogInSilently() { return SignIn(&GoogleAuth::SignInSilently); }
+
+void GoogleLogin::Reset() {
+  tryLogin = true;
+  user.reset();
+}
+
+void GoogleLogin::LogOut() {
+  Reset();
+  Service().SignOut();
+}
+
+void GoogleLogin::OnDisconnect() {
+  Reset();
+  Service().Disconnect();
+}
+
+std::string& GoogleLogin::webClientId() {
+  static std::string id = Settings::GetText("google_web_client_id");
+  return id;
+}
+
+Routine GoogleLogin::SignIn(Attempt attempt) {
+  if (!configuration) {
+    configuration.emplace();
+    configuration->web_client_id = webClientId();
+    configuration->request_id_token = true;
+  }
+  Service().Configure(*configuration);
+
+  Reset();
+  (Service().*attempt)(OnMainThread(&Finish));
+  while (tryLogin) co_yield kNextFrame;
+}
+
+void GoogleLogin::Finish(const GoogleAuth::Result& result) {
+  if (result.failure) LogFailure(*result.failure);
+  if (result.value) user = result.value;
+  tryLogin = false;
+}
+
+}  // namespace rivelane

@@ -1,0 +1,56 @@
+#include "platform/describe.h"
+
+#include "platform/store/store.h"
+#include "reflect/registry.h"
+
+namespace rivelane {
+namespace {
+
+using reflect::Registry;
+
+void DescribeBilling(Registry& registry) {
+  registry.Enum<StoreFailure>("Device.StoreFailure", {{"Unavailable", StoreFailure::Unavailable},
+                                                      {"NoProducts", StoreFailure::NoProducts},
+                                                      {"Failed", StoreFailure::Failed}});
+  using enum PurchaseFailure;
+  registry.Enum<PurchaseFailure>("Device.PurchaseFailure", {{"Unavailable", Unavailable},
+                                                            {"UnknownProduct", UnknownProduct},
+                                                            {"Cancelled", Cancelled},
+                                                            {"Declined", Declined},
+                                                            {"Unknown", Unknown}});
+
+  registry.Class<StoreConfiguration>("Device.StoreConfiguration")
+      .Property("useCatalogProvider", &StoreConfiguration::use_catalog_provider)
+      .Method("AddProduct", [](StoreConfiguration& configuration, const std::string& id) {
+        configuration.product_ids.push_back(id);
+      });
+
+  registry.Class<Product>("Device.Product")
+      .ReadOnly("id", &Product::id)
+      .ReadOnly("available", &Product::available)
+      .ReadOnly("title", &Product::title)
+      .ReadOnly("currency", &Product::currency)
+      .ReadOnly("price", &Product::price)
+      .ReadOnly("transactionId", &Product::transaction_id)
+      .ReadOnly("receipt", &Product::receipt);
+}
+
+}  // namespace
+
+void DescribeStore(Registry& registry) {
+  DescribeBilling(registry);
+
+  registry.Class<Store>("Store")
+      .Function("Initialize", Store::Initialize)
+      .Function("Purchase", Store::Purchase)
+      .Function("ConfirmPendingPurchase", Store::ConfirmPendingPurchase)
+      .Function("GetItemPrice", Store::GetItemPrice)
+      .Function("GetItemProduct", Store::GetItemProduct)
+      .Function("GetItemProducts", Store::GetItemProducts)
+      .StaticField("IsInitializing", &Store::IsInitializing)
+      .StaticField("IsInitialize", &Store::IsInitialize)
+      .StaticField("IsSetUserID", &Store::IsSetUserID)
+      .StaticField("PendingItems", &Store::PendingItems);
+}
+
+}  // namespace rivelane
