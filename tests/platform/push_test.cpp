@@ -1,4 +1,5 @@
 #include "base/settings.h"
+#include "base/type_name.h"
 #include "engine/core/application.h"
 #include "host/app.h"
 #include "host/lua.h"
@@ -19,10 +20,9 @@ TEST_F(Push, TheHostObjectCarriesTheServicesInOrder) {
   Step();
   std::vector<std::string> names;
   for (const auto& behaviour : App::Self()->GetGameObject().GetComponents<Behaviour>()) {
-    names.push_back(ClassOf(*behaviour).name);
+    names.push_back(TypeName(typeid(*behaviour.Get())));
   }
-  EXPECT_THAT(names, ElementsAre("Ostrand.App", "FirebaseInit", "PushManager", "LocalPushManager",
-                                 "AdsCallbackPump"));
+  EXPECT_THAT(names, ElementsAre("App", "CrashReportSystem", "FirebaseInit", "PushMnager", "LocalPushManager", "AdsCallbackPump"));
 }
 
 TEST_F(Push, ThereIsOneNotificationOfEachKindAtItsLatestTime) {
