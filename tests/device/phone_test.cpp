@@ -44,7 +44,7 @@ TEST_F(PhoneTest, AnswersAsTheSettingsSay) {
 
 TEST_F(PhoneTest, InventsNothingAndNamesWhatItLacks) {
   UseSettings(R"({"device": {"language": "Elvish", "country": null, "battery_level": null,
-                             "network": null, "failing_calls": ["GetADID"]}})");
+                             "network": null, "failing_calls": ["getPackageManager"]}})");
   Run(R"(
     local hardware = Device.Hardware
     expect({hardware.language, hardware.batteryLevel, hardware.network},
@@ -53,7 +53,7 @@ TEST_F(PhoneTest, InventsNothingAndNamesWhatItLacks) {
     local activity = Device.Runtime.currentActivity
     expect(activity:Call("getFCMToken"), "error")
     expect_error("unavailable", activity.Call, activity, "getISO3Country")
-    expect_error("GetADID is unavailable", activity.Call, activity, "GetADID")
+    expect_error("getPackageManager is unavailable", activity.Call, activity, "getPackageManager")
     expect_error("has no method GetKey", activity.Call, activity, "GetKey", activity, "A")
     expect_error("has no field getFCMToken", activity.Get, activity, "getFCMToken")
     expect_error("expected a string", activity.Call, activity, "WriteFileInCachePath", 1, "")

@@ -89,9 +89,9 @@ TEST_F(AdsTest, TheShimFailsEveryRequestAtOnceWithOrWithoutAUser) {
 
   auto lines = TakeLogged(LogType::Log);
   std::erase(lines, "played");
-  EXPECT_THAT(lines, Mention("IronSourceController::InitEvent", "::OnPlay",
-                             "::Clear - from::Initialize", "Controller::Initialize", "::OnPlay",
-                             "::OnPlay", "::IsAvil", "::True"));
+  EXPECT_THAT(lines,
+              Mention("IronSourceController::InitEvent", "::OnPlay", "::Clear - from::Initialize",
+                      "Controller::Initialize", "::OnPlay", "::OnPlay", "::IsAvil", "::True"));
 }
 
 class ConsentTest : public PlatformTest {

@@ -22,7 +22,8 @@ TEST_F(Push, TheHostObjectCarriesTheServicesInOrder) {
   for (const auto& behaviour : App::Self()->GetGameObject().GetComponents<Behaviour>()) {
     names.push_back(TypeName(typeid(*behaviour.Get())));
   }
-  EXPECT_THAT(names, ElementsAre("App", "CrashReportSystem", "FirebaseInit", "PushMnager", "LocalPushManager", "AdsCallbackPump"));
+  EXPECT_THAT(names, ElementsAre("App", "CrashReportSystem", "FirebaseInit", "PushMnager",
+                                 "LocalPushManager", "AdsCallbackPump"));
 }
 
 TEST_F(Push, ThereIsOneNotificationOfEachKindAtItsLatestTime) {
@@ -62,7 +63,8 @@ TEST_F(Push, TokensArePassedOnOnlyOnceTheActivityHasGivenOne) {
     expect(heard, {})
     PushManager.SendUpdateUserPushInfo())");
 
-  Settings::Merge(R"({"device": {"push_token": "tok-asked", "failing_calls": ["getFCMToken"]}})", "");
+  Settings::Merge(R"({"device": {"push_token": "tok-asked", "failing_calls": ["getFCMToken"]}})",
+                  "");
   Run("PushManager.UpdateUserPushInfo() expect(#heard, 1)");
   Settings::Merge(R"({"device": {"failing_calls": []}})", "");
   Run("PushManager.UpdateUserPushInfo()");

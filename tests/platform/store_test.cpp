@@ -81,8 +81,9 @@ TEST_F(StoreTest, EitherKindOfFailedStartLetsItStartAgain) {
       expect(Store.GetItemPrice(id), price)
     end)");
   EXPECT_EQ(announcements, 1);
-  EXPECT_THAT(TakeInfo(), AllOf(HasSubstr("Reason: Failed. More details: store failed\n"),
-                                testing::EndsWith("Purchasing failed to initialize. Reason: Failed.")));
+  EXPECT_THAT(TakeInfo(),
+              AllOf(HasSubstr("Reason: Failed. More details: store failed\n"),
+                    testing::EndsWith("Purchasing failed to initialize. Reason: Failed.")));
 }
 
 TEST_F(StoreTest, EachResultReachesTheNewestCallbackOnce) {

@@ -10,9 +10,8 @@ using testing::Not;
 using WebBuild = PlatformTest;
 
 TEST_F(WebBuild, OnlyAWholeSideLoginRecordChangesTheAccount) {
-  SetGlobal("page", *Build(R"({"components": {"FirebaseAuthHandler": {}}})")
-                         ->PeekComponents()
-                         .back());
+  SetGlobal("page",
+            *Build(R"({"components": {"FirebaseAuthHandler": {}}})")->PeekComponents().back());
   Run(R"(
     local auth = WebGLFirebaseAuth
     local Provider = auth.PROVIDER_ID_ENUM

@@ -29,9 +29,10 @@ void ClearAuthData() {
 
 Routine GetShortLink(std::string long_link, std::function<void(std::string)> callback) {
   const auto address = std::make_shared<std::optional<std::string>>();
-  Phone::Get().cloud->Shorten(
-      Uri(long_link).ToString(),
-      OnMainThread([address](const TaskResult<ShortLink>& result) { *address = AddressIn(result); }));
+  Phone::Get().cloud->Shorten(Uri(long_link).ToString(),
+                              OnMainThread([address](const TaskResult<ShortLink>& result) {
+                                *address = AddressIn(result);
+                              }));
   while (!address->has_value()) co_yield kNextFrame;
   if (callback) callback(address->value());
 }

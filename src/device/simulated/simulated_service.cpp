@@ -83,9 +83,7 @@ const Json& SimulatedService::Setting(std::string_view key) const {
   return Simulation::Setting(fmt::format("{}.{}", section_, key));
 }
 
-std::string SimulatedService::Text(std::string_view key) const {
-  return TextOf(Setting(key));
-}
+std::string SimulatedService::Text(std::string_view key) const { return TextOf(Setting(key)); }
 
 SimulatedService::Outcome SimulatedService::Next(const std::string& key) {
   const Json& outcomes = Setting(key);

@@ -74,7 +74,8 @@ void Store::Report(bool success, const std::optional<Product>& product, Purchase
 }
 
 void Store::ConfirmPendingPurchase(const std::string& id) {
-  const auto newest = std::ranges::find(PendingItems.rbegin(), PendingItems.rend(), id, &Product::id);
+  const auto newest =
+      std::ranges::find(PendingItems.rbegin(), PendingItems.rend(), id, &Product::id);
   if (newest == PendingItems.rend()) return;
   if (!StoreController) throw NullReferenceError("the store is not ready");
   StoreController->Confirm(*newest);

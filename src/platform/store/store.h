@@ -1,6 +1,6 @@
-// Buying chips through the platform's store. The host never confirms a purchase on its own: each one
-// waits in PendingItems, across soft restarts, until the scripts have had it honoured. One that is
-// still open when the process ends comes again after the next Initialize. Main thread only.
+// Buying chips through the platform's store. The host never confirms a purchase on its own: each
+// one waits in PendingItems, across soft restarts, until the scripts have had it honoured. One that
+// is still open when the process ends comes again after the next Initialize. Main thread only.
 #pragma once
 
 #include <functional>

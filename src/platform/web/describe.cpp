@@ -31,8 +31,7 @@ constexpr auto kForward =
 void DescribeWebSignIn(Registry& registry) {
   using Auth = WebGLFirebaseAuth;
   auto auth = registry.Class<Auth>("WebGLFirebaseAuth");
-  auth
-      .Function("Reset", Auth::Reset)
+  auth.Function("Reset", Auth::Reset)
       .Function("TryInit", Auth::TryInit)
       .Function("TrySessionLogin", Auth::TrySessionLogin)
       .Function("TrySocialLogin", Auth::TrySocialLogin)
