@@ -105,6 +105,7 @@ constexpr bool kOutlivesTheCall =
 template <class First = int, class... Others>
 constexpr bool kSafeRoutineParameters =
     (kOutlivesTheCall<First> || std::derived_from<std::remove_cvref_t<First>, Object> ||
+     // NOLINTNEXTLINE(misc-redundant-expression): two parameters may be of one type.
      std::is_empty_v<std::remove_cvref_t<First>>)&&(kOutlivesTheCall<Others> && ...);
 
 }  // namespace detail
