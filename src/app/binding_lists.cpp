@@ -49,7 +49,7 @@ constexpr std::string_view kCustom[] = {
 
     // User interface
     "LuaInfinityScroll", "LuaInfinityScrollCell", "InfinityScroll<LuaData>", "Easing",
-    "HomeChildScrollRect", "ScrollRectSynchronizer", "Bridge.LuaScrollRect",
+    "HomeChildScrollRect", "ScrollRectSynchronizer", "Bridge.LuaScrollRect", "Bridge.Delegates",
     "CashGameScrollSnap", "SitandGoScrollSnap",
     "Ostrand.LocalizeManager", "LocalizeOrdinal", "Language",
     "CardManager", "UICard", "Tween", "Tween.Type", "Tween.PlayType",

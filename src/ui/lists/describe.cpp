@@ -119,6 +119,8 @@ void DescribeNestedViews(Registry& registry) {
 }
 
 void DescribeScriptedView(Registry& registry) {
+  registry.Class<Delegates>("Bridge.Delegates");
+
   using View = LuaScrollRect;
   registry.Class<View, ScrollRect>("Bridge.LuaScrollRect")
       .Property("Data", &View::Data)

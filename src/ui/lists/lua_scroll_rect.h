@@ -9,12 +9,15 @@
 
 namespace rivelane {
 
-class LuaScrollRect final : public ScrollRect {
- public:
+// The kinds of hook. Scripts find this name, with nothing under it: they give plain functions.
+struct Delegates {
   using NoParamDelegate = std::function<Value()>;
   using PointerEventDataDelegate = std::function<Value(const PointerEventData&)>;
   using CanvasUpdateDataDelegate = std::function<Value(CanvasUpdate)>;
+};
 
+class LuaScrollRect final : public ScrollRect {
+ public:
   void Rebuild(CanvasUpdate phase) override {
     if (IsLeftToUs(OverrideRebuild, phase)) ScrollRect::Rebuild(phase);
   }
@@ -60,19 +63,19 @@ class LuaScrollRect final : public ScrollRect {
 
   Shared<reflect::Table> Data;
 
-  CanvasUpdateDataDelegate OverrideRebuild;
-  NoParamDelegate OverrideLayoutComplete;
-  NoParamDelegate OverrideGraphicUpdateComplete;
-  NoParamDelegate OverrideStopMovement;
-  PointerEventDataDelegate OverrideOnScroll;
-  PointerEventDataDelegate OverrideOnInitializePotentialDrag;
-  PointerEventDataDelegate OverrideOnBeginDrag;
-  PointerEventDataDelegate OverrideOnEndDrag;
-  PointerEventDataDelegate OverrideOnDrag;
-  NoParamDelegate OverrideCalculateLayoutInputHorizontal;
-  NoParamDelegate OverrideCalculateLayoutInputVertical;
-  NoParamDelegate OverrideSetLayoutHorizontal;
-  NoParamDelegate OverrideSetLayoutVertical;
+  Delegates::CanvasUpdateDataDelegate OverrideRebuild;
+  Delegates::NoParamDelegate OverrideLayoutComplete;
+  Delegates::NoParamDelegate OverrideGraphicUpdateComplete;
+  Delegates::NoParamDelegate OverrideStopMovement;
+  Delegates::PointerEventDataDelegate OverrideOnScroll;
+  Delegates::PointerEventDataDelegate OverrideOnInitializePotentialDrag;
+  Delegates::PointerEventDataDelegate OverrideOnBeginDrag;
+  Delegates::PointerEventDataDelegate OverrideOnEndDrag;
+  Delegates::PointerEventDataDelegate OverrideOnDrag;
+  Delegates::NoParamDelegate OverrideCalculateLayoutInputHorizontal;
+  Delegates::NoParamDelegate OverrideCalculateLayoutInputVertical;
+  Delegates::NoParamDelegate OverrideSetLayoutHorizontal;
+  Delegates::NoParamDelegate OverrideSetLayoutVertical;
 
  private:
   template <class Hook, class... Arguments>

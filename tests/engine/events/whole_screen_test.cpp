@@ -65,7 +65,8 @@ TEST_F(WholeScreenTest, ShowsFiveAlphabetsAndAnswersThePointer) {
   pointer_.Drag(Child("View/Content/Thai"), {0, 48});
   EXPECT_NEAR(Get<ScrollRect>("View").GetVerticalNormalizedPosition(), 0, 0.001);
   const Shared<Texture> screen = Screenshot("whole_screen");
-  for (int row = 0; row < 5; ++row) EXPECT_GT(LightPixels(*screen, 400 + 132 * row, 72), 300) << row;
+  for (int row = 0; row < 5; ++row)
+    EXPECT_GT(LightPixels(*screen, 400 + 132 * row, 72), 300) << row;
   EXPECT_EQ(LightPixels(*screen, 1000, 30), 0) << "above the mask";
 
   // What is left fits the view, and springs back to its top.
