@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdlib>
+#include <cstdio>
 #include <system_error>
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/errors.h"
@@ -18,6 +20,9 @@ namespace rivelane {
 namespace {
 
 namespace fs = std::filesystem;
+
+// One for the whole folder, so that what a killed writer leaves goes with the next write there.
+constexpr std::string_view kDraftName = ".rivelane-draft";
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
   throw Error(fmt::format("cannot {} {}: {}", action, path.string(),
@@ -31,15 +36,6 @@ bool WriteAll(int file, std::string_view content) {
     if (written > 0) content.remove_prefix(written);
   }
   return true;
-}
-
-// Makes a rename inside `folder` survive a power cut. Not every file system can, and the new
-// content is in place either way, so a failure is not one of the caller's.
-void FlushFolder(const fs::path& folder) {
-  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (handle < 0) return;
-  fsync(handle);
-  close(handle);
 }
 
 }  // namespace
@@ -65,8 +61,20 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
   fs::create_directories(folder, error);
   if (error) Fail("create", folder, error.value());
 
-  std::string draft = path.string() + ".XXXXXX";
-  const int file = mkostemp(draft.data(), O_CLOEXEC);
+  // Writers take turns, in this process or another. Not every file system can lock or flush a
+  // folder, and the write is good without either, so their failures are not the caller's.
+  const int turn = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (turn < 0) Fail("write", path);
+  const ScopeExit ending_turn([turn] {
+    flock(turn, LOCK_UN);  // Closing is not enough if a child process has inherited it.
+    close(turn);
+  });
+  while (flock(turn, LOCK_EX) != 0 && errno == EINTR) {
+  }
+
+  const fs::path draft = folder / kDraftName;
+  unlink(draft.c_str());
+  const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (file < 0) Fail("write", path);
   const ScopeExit closing([file] { close(file); });
 
@@ -75,7 +83,7 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
     unlink(draft.c_str());
     Fail("write", path, code);
   }
-  FlushFolder(folder);
+  fsync(turn);  // Makes the rename survive a power cut.
 }
 
 bool StaysInside(std::string_view path) {

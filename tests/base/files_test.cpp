@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include <csignal>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -37,6 +38,35 @@ TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNoDraft) {
 
   EXPECT_EQ(ReadFile(file), "old");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST(FilesDeathTest, TheDraftOfAKilledWriteGoesWithTheNextWrite) {
+  const TempFolder folder;
+  const fs::path file = folder.Write("store", "old");
+  const auto killed_while_writing = [&] {
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    const rlimit room{.rlim_cur = 1 << 16, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &room);
+    ReplaceFile(file, std::string(1 << 17, 'x'));
+  };
+  EXPECT_EXIT(killed_while_writing(), testing::KilledBySignal(SIGKILL), "");
+
+  ReplaceFile(folder.Path() / "another", "new");
+
+  EXPECT_EQ(ReadFile(file), "old");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
+}
+
+TEST(Files, WritersInOneFolderDoNotMixTheirContents) {
+  const TempFolder folder;
+  const auto write_often = [&](const std::string& name) {
+    for (int round = 0; round < 20; ++round) {
+      EXPECT_NO_THROW(ReplaceFile(folder.Path() / name, name));
+      EXPECT_EQ(ReadFile(folder.Path() / name), name);
+    }
+  };
+  const std::jthread other(write_often, "first");
+  write_often("second");
 }
 
 TEST(Files, OnlyPathsThatLeadDownStayInside) {
