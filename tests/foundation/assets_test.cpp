@@ -127,5 +127,23 @@ TEST_F(AssetsTest, DataComesFromTheGuideBundleOrElseFromTheDefaults) {
   )");
 }
 
+TEST_F(AssetsTest, FilesOfOnePathMayReferToEachOtherAndShareOnePicture) {
+  WriteResource("Frame.svg", kPicture);
+  WriteResource("Frame.json", R"({"type": "Sprite", "texture": "Frame", "border": [2]})");
+  WriteResource("Badge.svg", kPicture);
+  WriteResource("Badge.json", R"({"components": {"Image": {"sprite": "Badge"}}})");
+  Run(R"(
+    expect(Assets.LoadSprite("Sprites/Chip").texture, Assets.LoadTexture("Sprites/Chip"))
+    expect(Assets.LoadTexture("Frame"), Assets.LoadSprite("Frame").texture)
+    expect(Assets.LoadSprite("Frame").border.left, 2)
+    expect(Assets.LoadSprite("Badge"), Assets.Instantiate("Badge"):Get(Engine.Image).sprite)
+  )");
+}
+
+TEST_F(AssetsTest, AFileInABundleNeedsNoExtension) {
+  SetGlobal("guide", MakeZip({{"Rules", "plain"}}));
+  Run(R"(expect(Bundle.FromBytes(guide):Load("Rules", Engine.TextAsset).text, "plain"))");
+}
+
 }  // namespace
 }  // namespace rivelane

@@ -24,7 +24,7 @@ using reflect::Type;
 using reflect::TypeOf;
 
 // Files that refer to each other in a longer chain than this are taken to be hostile.
-constexpr std::size_t kMaxNestedLoads = 32;
+constexpr std::size_t kMaxNestedLoads = 16;
 
 struct Loader {
   std::vector<std::string_view> extensions;  // None means any.
@@ -38,20 +38,20 @@ Shared<Asset> LoadText(const AssetFile& file) {
   return text;
 }
 
-Shared<Texture> ReadPicture(const AssetFile& file) {
+Shared<Asset> LoadTexture(const AssetFile& file) {
   try {
     const bool is_svg = ToLower(file.location).ends_with(".svg");
-    auto texture = is_svg ? Texture::FromSvg(file.content) : Texture::Decode(AsBytes(file.content));
-    texture->name = file.name;
-    return texture;
+    return is_svg ? Texture::FromSvg(file.content) : Texture::Decode(AsBytes(file.content));
   } catch (const Error& error) {
     throw FormatError(fmt::format("{}: {}", file.location, error.what()));
   }
 }
 
-Shared<Asset> LoadTexture(const AssetFile& file) { return ReadPicture(file); }
-
-Shared<Asset> LoadSprite(const AssetFile& file) { return MakeShared<Sprite>(ReadPicture(file)); }
+// Around the same file's texture, so that the picture is decoded and kept only once.
+Shared<Asset> LoadSprite(const AssetFile& file) {
+  const Shared<Asset> texture = file.library.Load(file.folder + file.name, TypeOf<Texture>());
+  return MakeShared<Sprite>(std::static_pointer_cast<Texture>(texture));
+}
 
 // Where several take one extension, the first is what such a file naturally is.
 const std::vector<Loader>& Loaders() {
@@ -85,13 +85,17 @@ Shared<Asset> AssetLibrary::Load(std::string_view path, const Type& type) {
     return known->second;
   if (!StaysInside(path) || !wanted.IsA(TypeOf<Asset>())) return nullptr;
 
-  if (loading_.size() >= kMaxNestedLoads || !loading_.insert(request).second) {
-    throw FormatError(fmt::format("\"{}\" refers to itself", path));
+  // Asking again is no fault in itself: a sprite's file asks for the picture beside it.
+  const bool asked_again = std::ranges::count(open_requests_, request) > 0;
+  const bool too_deep = open_requests_.size() >= kMaxNestedLoads;
+  if (!too_deep) {
+    open_requests_.push_back(request);
+    const ScopeExit done([this] { open_requests_.pop_back(); });
+    for (const std::string& file : FilesAt(path)) {
+      if (auto asset = LoadFile(file, path, wanted)) return by_request_[request] = std::move(asset);
+    }
   }
-  const ScopeExit done([&] { loading_.erase(request); });
-  for (const std::string& file : FilesAt(path)) {
-    if (auto asset = LoadFile(file, path, wanted)) return by_request_[request] = std::move(asset);
-  }
+  if (asked_again || too_deep) throw FormatError(fmt::format("\"{}\" refers to itself", path));
   return nullptr;
 }
 
@@ -120,11 +124,11 @@ Shared<Asset> AssetLibrary::LoadFile(const std::string& file, std::string_view p
   for (const Loader& loader : Loaders()) {
     const Key key(file, &loader.type);
     // A file that is being loaded may refer to its neighbour of the same path, never to itself.
-    if (!CanServe(loader, extension, type) || loading_.contains(key)) continue;
+    if (!CanServe(loader, extension, type) || open_files_.contains(key)) continue;
 
     if (!by_file_.contains(key)) {
-      loading_.insert(key);
-      const ScopeExit done([&] { loading_.erase(key); });
+      open_files_.insert(key);
+      const ScopeExit done([&] { open_files_.erase(key); });
       Shared<Asset> asset = loader.load({*this, Locate(file), folder, name, Read(file)});
       if (asset) asset->name = name;
       by_file_[key] = std::move(asset);

@@ -57,7 +57,8 @@ class AssetLibrary {
 
   std::map<Key, Shared<Asset>> by_request_;  // Path and the type asked for.
   std::map<Key, Shared<Asset>> by_file_;     // File and its loader's type.
-  std::set<Key> loading_;
+  std::vector<Key> open_requests_;          // Those being served, the outermost first.
+  std::set<Key> open_files_;
 };
 
 }  // namespace rivelane
