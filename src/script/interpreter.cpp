@@ -145,6 +145,8 @@ std::optional<Value> Thread::Resume(std::span<const Value> values) {
 
   anchor->Enter([&](lua_State* lua) {
     lua_State* thread = lua_tothread(lua, 1);
+    // The script may have resumed it to its end by itself.
+    if (lua_status(thread) == LUA_OK && lua_gettop(thread) == 0) return;
     PushAll(lua, values);
     const int count = lua_gettop(lua) - 1;
     if (!lua_checkstack(thread, count + 1)) Raise(lua, "resume", "too many values");

@@ -7,6 +7,7 @@
 #include "script/binding.h"
 #include "script/handles.h"
 #include "script/protobuf/module.h"
+#include "script/state.h"
 
 namespace rivelane::script {
 namespace {
@@ -25,6 +26,11 @@ struct HostUserdata {
 // Pushing a host value goes a few slots deep, and a full stack must not be the reason it fails.
 constexpr int kWorkingSlots = 8;
 
+// Lua counts garbage that awaits its finalizer as live, and waits that much longer for its next
+// cycle. Unless each userdata weighs more than it takes, a script that makes little but vectors and
+// number boxes grows without end. 128 bytes were measured to be too few, and 256 enough.
+constexpr std::size_t kUserdataSurcharge = 384;
+
 // Where an object or a box lives; null once it is destroyed.
 const void* AddressOf(const Value& value) {
   if (value.GetKind() == Kind::Object) return value.Raw<Value::ObjectHandle>().ref.Get();
@@ -33,10 +39,9 @@ const void* AddressOf(const Value& value) {
 
 // The collector sees a box as a few dozen bytes, whatever it holds. Left at that, it would let the
 // frames and downloads that scripts have dropped pile up by the gigabyte.
-void ChargeForBytes(lua_State* lua, const Value& value) {
-  if (value.GetType() != &reflect::TypeOf<Bytes>()) return;
-  const std::size_t kilobytes = reflect::Traits<Bytes>::Unpack(value).size() / 1024;
-  if (kilobytes > 0) lua_gc(lua, LUA_GCSTEP, static_cast<int>(kilobytes));
+std::size_t UnseenWeight(const Value& value) {
+  const bool is_bytes = value.GetType() == &reflect::TypeOf<Bytes>();
+  return kUserdataSurcharge + (is_bytes ? reflect::Traits<Bytes>::Unpack(value).size() : 0);
 }
 
 void PushHostValue(lua_State* lua, const Value& value) {
@@ -56,7 +61,7 @@ void PushHostValue(lua_State* lua, const Value& value) {
     lua_setmetatable(lua, -2);
     lua_pushvalue(lua, -1);
     lua_rawsetp(lua, -3, address);
-    ChargeForBytes(lua, value);
+    State::Of(lua).Charge(lua, UnseenWeight(value));
   }
   lua_remove(lua, -2);
 }

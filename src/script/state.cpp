@@ -1,5 +1,8 @@
 #include "script/state.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <utility>
 
 #include <fmt/format.h>
@@ -15,6 +18,17 @@ namespace {
 // Lua bounds the nesting of one thread's calls, but a script can also recurse through the host
 // into fresh coroutines, or into a fresh interpreter.
 constexpr int kMaxNestedEntries = 64;
+
+// Counting is not enough: routines nest between entries, not inside them, and Lua's own calls can
+// take nearly this much between two entries. Of the main thread's 8 MiB, one share is for the
+// scripts, one for their last entry, and one for the report of the overflow.
+constexpr std::uintptr_t kStackShare = 2 << 20;
+
+// The stack grows downward, and statics are initialised at its top.
+std::uintptr_t StackPosition() {
+  return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+}
+const std::uintptr_t stack_top = StackPosition();
 
 using Work = std::function<void(lua_State*)>;
 
@@ -54,7 +68,9 @@ bool State::Enter(const Work& work) {
   ++depth;
   const ScopeExit leave([] { --depth; });
   // The report of the overflow needs room to enter, too.
-  if (depth > kMaxNestedEntries + (reporting_ ? 1 : 0) || !lua_checkstack(main_, 3)) {
+  const int allowance = reporting_ ? 1 : 0;
+  if (depth > kMaxNestedEntries + allowance ||
+      StackPosition() < stack_top - kStackShare * (1 + allowance) || !lua_checkstack(main_, 3)) {
     Report("stack overflow between the scripts and the host");
     return false;
   }
@@ -80,6 +96,16 @@ void State::Report(const std::string& error) {
 
 void State::Release(int slot) {
   if (!closed_ && lua_checkstack(main_, 1)) luaL_unref(main_, LUA_REGISTRYINDEX, slot);
+}
+
+void State::Charge(lua_State* lua, std::size_t bytes) {
+  constexpr std::size_t kStepUnit = 1024;
+  uncharged_bytes_ += bytes;
+  // It is not running inside a finalizer, nor once a script has stopped it.
+  if (uncharged_bytes_ < kStepUnit || !lua_gc(lua, LUA_GCISRUNNING, 0)) return;
+  const std::size_t units = std::min<std::size_t>(uncharged_bytes_ / kStepUnit, INT_MAX);
+  uncharged_bytes_ %= kStepUnit;
+  lua_gc(lua, LUA_GCSTEP, static_cast<int>(units));
 }
 
 void Raise(lua_State* lua, std::string_view title, std::string_view message) {

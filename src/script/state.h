@@ -42,6 +42,9 @@ class State : public std::enable_shared_from_this<State> {
   // Frees a slot of Lua's registry.
   void Release(int slot);
 
+  // Hurries the collector on as if `bytes` had been allocated. Finalizers may run, and raise.
+  void Charge(lua_State* lua, std::size_t bytes);
+
   // Keeps a method for as long as the closures that point to it.
   const reflect::Method& Keep(reflect::Method method) {
     return methods_.emplace_back(std::move(method));
@@ -52,6 +55,7 @@ class State : public std::enable_shared_from_this<State> {
  private:
   lua_State* const main_;
   std::deque<reflect::Method> methods_;
+  std::size_t uncharged_bytes_ = 0;
   bool closed_ = false;
   bool reporting_ = false;
 };

@@ -177,6 +177,27 @@ TEST_F(Binding, EndlessRecursionThroughTheHostIsAnError) {
   EXPECT_THAT(TakeLogged(LogType::Error), Mention("stack overflow"));
 }
 
+TEST_F(Binding, SoIsRecursionThatTakesMuchStackBetweenItsCallsOfTheHost) {
+  Run(R"lua(
+    local function again() coroutine.wrap(descend)(150) end
+    function descend(levels)
+      if levels == 0 then return pcall(Probe.Through, again) end
+      string.gsub("x", "x", function() descend(levels - 1) end)
+    end
+    again()
+  )lua");
+  EXPECT_THAT(TakeLogged(LogType::Error), Mention("stack overflow"));
+}
+
+TEST_F(Binding, BoxesThatAScriptDropsDoNotPileUp) {
+  Run(R"lua(
+    collectgarbage()
+    local kilobytes = collectgarbage("count")
+    for i = 1, 50000 do local dropped = Long(i) end
+    expect(collectgarbage("count") < kilobytes + 1000, true)
+  )lua");
+}
+
 TEST_F(Binding, ForgedAndFinalizedUserdataAreNotHostObjects) {
   Run(R"lua(
     local dealer = Probe.Hire()
