@@ -147,6 +147,14 @@ TEST_F(Routines, AChainedOneKeepsItsFailureAndAStoppedOneNeverCompletes) {
   EXPECT_FALSE(called_back);
 }
 
+TEST_F(Routines, AChainedOneThatStopsItselfTakesNoFurtherStep) {
+  Shared<CoroutineEx> chain;
+  const Routine stopping = CoroutineExHelper::Wait(Frames(1), [&] { chain->Stop(); });
+  chain = CoroutineExHelper::Start(CoroutineExHelper::Wait(stopping, [] { ADD_FAILURE(); }));
+  Step(2);
+  EXPECT_TRUE(chain->MoveNext());
+}
+
 TEST_F(Routines, WaitAllOutlastsTheLongestAndCountsAFailureAsAnEnd) {
   SetGlobal("short", Frames(3));
   SetGlobal("long", Frames(5));
@@ -163,6 +171,26 @@ TEST_F(Routines, WaitAllOutlastsTheLongestAndCountsAFailureAsAnEnd) {
   Step(10);
   Run(R"lua(expect(seen, {"none@0", "all@6"}))lua");
   EXPECT_THAT(TakeLogged(LogType::Exception), Mention("too late"));
+}
+
+TEST_F(Routines, OneThatStartsItselfWithoutEndIsAnError) {
+  Run(R"lua(
+    local function again() yield(host:WaitAll({again})) end
+    host:StartCoroutine(again)
+  )lua");
+  EXPECT_THAT(TakeLogged(LogType::Error), Mention("stack overflow"));
+  // If it struck while the list was read, the innermost WaitAll was left without its routine.
+  EXPECT_THAT(TakeLogged(LogType::Exception), testing::Each(testing::HasSubstr("is missing")));
+}
+
+TEST_F(Routines, OneThatTheScriptItselfResumesToItsEndHasEnded) {
+  Run(R"lua(
+    local thread
+    running = host:StartCoroutine(function() thread = coroutine.running() yield() end)
+    coroutine.resume(thread)
+  )lua");
+  Step();
+  Run("expect(running.isRunning, false)");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/scope_exit.h"
 #include "engine/routines/coroutine.h"
 #include "foundation/debug.h"
 #include "foundation/host_object.h"
@@ -13,6 +14,11 @@ Behaviour& OrHost(const Ref<Behaviour>& behaviour) { return behaviour ? *behavio
 
 }  // namespace
 
+void CoroutineEx::Stop() {
+  isStop = true;
+  if (stack) stack->Abandon();
+}
+
 Value CoroutineEx::Current() const {
   if (exception) std::rethrow_exception(exception);
   return current;
@@ -20,6 +26,8 @@ Value CoroutineEx::Current() const {
 
 Routine CoroutineEx::Drive(Shared<CoroutineEx> self, Routine routine) {
   RoutineStack stack(routine);
+  self->stack = &stack;
+  const ScopeExit gone([&self] { self->stack = nullptr; });
   while (!self->isStop) {
     std::optional<Value> item;
     try {
@@ -29,7 +37,7 @@ Routine CoroutineEx::Drive(Shared<CoroutineEx> self, Routine routine) {
       self->exception = std::current_exception();
     }
     if (!item) {
-      self->isCompleted = true;
+      self->isCompleted = !self->isStop || self->exception;
       co_return;
     }
     self->current = *item;

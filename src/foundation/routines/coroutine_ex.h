@@ -10,11 +10,13 @@
 
 namespace rivelane {
 
+class RoutineStack;
+
 // Yield it to wait until it has completed. One that was stopped never completes.
 class CoroutineEx final : public Enumerator {
  public:
-  // No further step of the routine, or of those nested in it, runs.
-  void Stop() { isStop = true; }
+  // No further step of the routine, or of those nested in it, runs. Safe from inside one.
+  void Stop();
 
   // Tells whether it is still to complete; the engine does the advancing.
   bool MoveNext() override { return !isCompleted; }
@@ -31,6 +33,7 @@ class CoroutineEx final : public Enumerator {
   bool isCompleted = false;
   Value current;
   bool isStop = false;
+  RoutineStack* stack = nullptr;  // The driver's, while that runs.
 };
 
 // Wherever the behaviour is null, the host object stands in.
