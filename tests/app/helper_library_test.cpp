@@ -1,10 +1,33 @@
+#include <fmt/format.h>
+
+#include "base/strings.h"
+#include "device/runtime.h"
 #include "engine/pictures/texture.h"
+#include "reflect/access.h"
 #include "support/script_test.h"
 
 namespace rivelane {
 namespace {
 
 using HelperLibraryTest = ScriptTest;
+
+// A class of the phone's runtime with any member that a test needs. It answers as it is told, and
+// notes how it was asked.
+struct Obliging final : PlatformClass {
+  Value Invoke(const std::string& method, std::span<const Value> arguments) override {
+    std::vector<std::string> kinds;
+    for (const Value& argument : arguments) kinds.push_back(reflect::Phrase(argument));
+    asked.push_back(fmt::format("{}({})", method, fmt::join(kinds, ", ")));
+    return answer;
+  }
+  Value Get(const std::string& field) override {
+    asked.push_back(field);
+    return answer;
+  }
+
+  Value answer;
+  std::vector<std::string> asked;
+};
 
 TEST_F(HelperLibraryTest, KeepsTheLoginInTheOneStore) {
   Run(R"lua(
@@ -75,6 +98,19 @@ TEST_F(HelperLibraryTest, WorksOnEngineObjects) {
     expect({drawn[0] or false, #drawn, Lua.RandomInt(7, 7), Lua.RandomInt(7, 6)}, {false, 3, 7, 7}))lua");
 }
 
+TEST_F(HelperLibraryTest, SetsATweensEaseByKindOrByCurve) {
+  Run(R"lua(
+    local function eased(ease)
+      local card = Engine.GameObject("Card").transform
+      Ostrand.Lua.SetEase(Engine.Tweens.MoveX(card, 100, 1), ease)
+      return card
+    end
+    by_kind = eased(Engine.Ease.QuadraticIn)
+    by_curve = eased(Engine.AnimationCurve{{0, 0}, {1, 0.2}}))lua");
+  StepSeconds(0.5);
+  Run("expect_near({by_kind.localPosition.x, by_curve.localPosition.x}, {25, 10}, 2)");
+}
+
 TEST_F(HelperLibraryTest, CutsADiscOutOfAPicture) {
   Bitmap source(9, 9, {.a = 255});
   source.At(4, 5).r = 255;
@@ -134,6 +170,32 @@ TEST_F(HelperLibraryTest, CallsIntoThePhonesRuntime) {
 
     expect_error("expected a string", Lua.PlatformObject_Call_String, list, "size")
     expect_error("no static method", Lua.PlatformClass_Call_Static_Bool, player, "size", {}))lua");
+}
+
+TEST_F(HelperLibraryTest, EachRuntimeCallHandsOverItsArgumentsAndChecksItsResult) {
+  const auto target = MakeShared<Obliging>();
+  const Shared<PlatformObject> other = MakeShared<Obliging>();
+  SetGlobal("target", Shared<PlatformClass>(target));
+  SetGlobal("other", other);
+  const Value others(std::vector{other, other});
+  const std::tuple<const char*, Value, const char*> cases[] = {
+      {"expect(PlatformObject_Call_Objects_Int(target, 'm', 3), {other, other})", others,
+       "m(an integer)"},
+      {"expect(#PlatformObject_Call_Objects_Params(target, 'm', {'a', 0.5, true}), 2)", others,
+       "m(a string, a number, a boolean)"},
+      {"expect(PlatformObject_Call_Objects_Params(target, 'm'), nil)", nullptr, "m()"},
+      {"expect(PlatformObject_Call_String_Int(target, 'm', 3.0), 'x')", "x", "m(an integer)"},
+      {"expect(PlatformObject_Get_Object(target, 'field'), other)", other, "field"},
+      {"expect(PlatformClass_Call_Static_Bool(target, 'm', {1}), true)", true, "m(an integer)"},
+      {"expect_error('a boolean', PlatformClass_Call_Static_Bool, target, 'm')", nullptr, "m()"},
+      {"expect_error('is a string', PlatformObject_Get_Object, target, 'field')", "x", "field"},
+  };
+  for (const auto& [chunk, answer, question] : cases) {
+    SCOPED_TRACE(chunk);
+    target->answer = answer;
+    Run(ReplaceAll(chunk, "Platform", "Ostrand.Lua.Platform"));
+    EXPECT_THAT(std::exchange(target->asked, {}), testing::ElementsAre(question));
+  }
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ class AssetLibrary {
 
   std::map<Key, Shared<Asset>> by_request_;  // Path and the type asked for.
   std::map<Key, Shared<Asset>> by_file_;     // File and its loader's type.
-  std::vector<Key> open_requests_;          // Those being served, the outermost first.
+  std::vector<Key> open_requests_;           // Those being served, the outermost first.
   std::set<Key> open_files_;
 };
 
