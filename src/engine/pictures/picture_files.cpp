@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <sstream>
 
 #include <SDL_image.h>
@@ -149,8 +150,13 @@ Bitmap RasteriseSvg(std::string_view svg, int scale) {
 }
 
 Bytes EncodePng(const Bitmap& bitmap) {
-  return Written(
-      [&](SDL_RWops* stream) { return IMG_SavePNG_RW(SurfaceOf(bitmap).get(), stream, 0); });
+  const std::span pixels(bitmap.TopRow(),
+                         static_cast<std::size_t>(bitmap.Width()) * bitmap.Height());
+  SdlHandle<SDL_Surface> surface = SurfaceOf(bitmap);
+  if (std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == SDL_ALPHA_OPAQUE; })) {
+    surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0), kCannotEncode);
+  }
+  return Written([&](SDL_RWops* stream) { return IMG_SavePNG_RW(surface.get(), stream, 0); });
 }
 
 Bytes EncodeJpeg(const Bitmap& bitmap, int quality) {

@@ -15,6 +15,7 @@ Bitmap DecodePicture(ByteView file);
 // At `scale` times the size that the file states.
 Bitmap RasteriseSvg(std::string_view svg, int scale);
 
+// Without an alpha channel if the picture is opaque.
 Bytes EncodePng(const Bitmap& bitmap);
 // Quality is from 1 to 100. Transparency is dropped.
 Bytes EncodeJpeg(const Bitmap& bitmap, int quality);
