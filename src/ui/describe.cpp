@@ -7,6 +7,8 @@ void DescribeUi(reflect::Registry& registry) {
   DescribeLocalization(registry);
   DescribeLists(registry);
   DescribeTable(registry);
+  DescribeBehaviours(registry);
+  DescribeTooltips(registry);
   DescribeTextDisplay(registry);
   DescribePopups(registry);
 }

@@ -11,6 +11,8 @@ void DescribeUi(reflect::Registry& registry);
 void DescribeLocalization(reflect::Registry& registry);
 void DescribeLists(reflect::Registry& registry);
 void DescribeTable(reflect::Registry& registry);
+void DescribeBehaviours(reflect::Registry& registry);
+void DescribeTooltips(reflect::Registry& registry);
 void DescribeTextDisplay(reflect::Registry& registry);
 void DescribePopups(reflect::Registry& registry);
 

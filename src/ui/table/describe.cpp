@@ -1,6 +1,8 @@
 #include "ui/describe.h"
 
 #include "reflect/registry.h"
+#include "ui/describe_pointer_step.h"
+#include "ui/table/buttons.h"
 #include "ui/table/card_manager.h"
 #include "ui/table/statusbar.h"
 #include "ui/table/tween.h"
@@ -93,11 +95,36 @@ void DescribeTween(Registry& registry) {
       .Method("AutoStart", &Tween::AutoStart);
 }
 
+template <class T>
+reflect::Description<T> WithPressScale(reflect::Description<T> description) {
+  return description.Field("normalScale", &T::normalScale)
+      .Field("pressScale", &T::pressScale)
+      .Field("duration", &T::duration)
+      .Method("OnPointerDown", WithOptionalEvent(&T::OnPointerDown))
+      .Method("OnPointerUp", WithOptionalEvent(&T::OnPointerUp));
+}
+
+void DescribeButtons(Registry& registry) {
+  WithPressScale(registry.Class<UIButtonScale, Behaviour>("UIButtonScale"));
+
+  WithPressScale(registry.Class<NonDrawButton, EventRelay>("NonDrawButton"))
+      .Field("interactable", &NonDrawButton::interactable)
+      .Property("ClickCallback", &NonDrawButton::ClickCallback);
+
+  registry.Class<NonDrawBox, EventRelay>("NonDrawBox")
+      .Property("ClickCallback", &NonDrawBox::ClickCallback)
+      .Method("OnPointerClick", WithOptionalEvent(&NonDrawBox::OnPointerClick));
+
+  // In a template, the bare name is short for the engine's.
+  registry.Class<EventTrigger, Behaviour>("Table.EventTrigger");
+}
+
 }  // namespace
 
 void DescribeTable(Registry& registry) {
   DescribeCards(registry);
   DescribeTween(registry);
+  DescribeButtons(registry);
 
   registry.Class<Statusbar, Behaviour>("Statusbar");
   registry.Class<UIScaler, Behaviour>("UIScaler");

@@ -180,6 +180,10 @@ TEST_F(CardTest, EachTemplateIsHighlightedDimmedAndTurned) {
       Deal(M.CreateUICardMini, column * 80 - 352, -300):SetMiniCardToPossible(
           case[1], case[2], case[3], 0)
     end
+    local movie = felt:Find("Popups"):Add(Engine.RawImage)
+    movie.texture = M.GetMovieCardTexture("Tc")
+    movie.transform:SetAnchor({0.8, 0.29}, {0.8, 0.29})
+    movie.transform.sizeDelta = {70, 98}
     Deal(M.CreateUICard, -272, -480):SetCard("")
     for column, text in ipairs{"Qd", ""} do
       local large = Deal(M.CreateUICard, column * 216 - 196, -460)
