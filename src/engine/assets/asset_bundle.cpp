@@ -51,7 +51,9 @@ AssetBundle::AssetBundle(std::string zip, const std::string& bundle_name)
   name = bundle_name;
   // In order of name, which puts a JSON file before the picture that it describes.
   for (const std::string& file : archive_->Paths()) {
-    files_[fs::path(file).replace_extension()].push_back(file);
+    // Less its extension, "..png" is no path that anything could be loaded by.
+    const std::string path = fs::path(file).replace_extension();
+    if (StaysInside(path)) files_[path].push_back(file);
   }
   Immortal<LoadedBundles>().insert(this);
 }

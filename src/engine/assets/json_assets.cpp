@@ -24,6 +24,9 @@ using reflect::Shape;
 using reflect::Type;
 using reflect::TypeOf;
 
+// A few files that each use the next several times would otherwise ask for billions.
+constexpr std::size_t kMaxInheritedComponents = 10'000;
+
 // Runs `read`, and puts `place` before the message of whatever goes wrong in it.
 template <class Read>
 auto Within(std::string_view place, const Read& read) {
@@ -137,11 +140,17 @@ class TemplateReader {
     std::string place;
   };
 
-  GameObject& NewObject(const Json& json, const std::string& name) const {
+  GameObject& NewObject(const Json& json, const std::string& name) {
     if (!json.contains("template")) return GameObject::CreateDormant(name);
     const Value base =
         FieldReader(file_.library, nullptr).Read(json["template"], reflect::ShapeOf<Template>());
-    GameObject& object = CloneDormant(base.As<Shared<Template>>()->Root());
+    const GameObject& original = base.As<Shared<Template>>()->Root();
+    inherited_components_ += original.GetComponentsInChildren<Component>(Inactive::Include).size();
+    if (inherited_components_ > kMaxInheritedComponents) {
+      throw FormatError(
+          fmt::format("its templates bring more than {} components", kMaxInheritedComponents));
+    }
+    GameObject& object = CloneDormant(original);
     object.name = name;
     return object;
   }
@@ -197,6 +206,7 @@ class TemplateReader {
 
   const AssetFile& file_;
   std::vector<Pending> pending_;
+  std::size_t inherited_components_ = 0;
 };
 
 Shared<Asset> ReadRecord(Json json, const AssetFile& file) {

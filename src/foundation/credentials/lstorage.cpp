@@ -16,13 +16,16 @@ namespace {
 
 using namespace std::string_view_literals;
 
-// `closing` is the splitter that follows `text`. A text that ends in the first three characters of
-// that one would be cut early too.
+// `closing` is the splitter that follows `text`. It ends as it begins, so a text that ends in its
+// first three characters would be cut early.
+bool RunsInto(std::string_view text, std::string_view closing) {
+  return text.ends_with(closing.substr(0, closing.size() - 1));
+}
+
 void CheckStorable(std::string_view text, std::string_view closing) {
   const auto splitters = {LStorage::SPLITTER_0, LStorage::SPLITTER_1, LStorage::SPLITTER_2};
   const auto in_text = [text](std::string_view splitter) { return Contains(text, splitter); };
-  if (std::ranges::any_of(splitters, in_text) ||
-      text.ends_with(closing.substr(0, closing.size() - 1))) {
+  if (std::ranges::any_of(splitters, in_text) || RunsInto(text, closing)) {
     throw ArgumentError("a stored key or value must not contain a splitter");
   }
 }
@@ -66,6 +69,8 @@ bool LStorage::AddEntries(std::string_view plain_text) {
     if (entry.empty()) continue;
     const auto parts = Split(entry, SPLITTER_2);
     if (parts.size() < 2) return false;
+    // Saved again, such a value would spoil the key after it.
+    if (RunsInto(parts[1], SPLITTER_1)) continue;
     if (!Find(parts[0])) m_data.push_back({std::string(parts[0]), std::string(parts[1])});
   }
   return true;
