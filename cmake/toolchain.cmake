@@ -12,14 +12,23 @@ add_link_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports an overlap in every `"text" + std::string` at -O2.
   add_compile_options(-Wno-restrict)
+else()
+  # Or ccache could not reuse what was compiled with a precompiled header.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 set(RIVELANE_SANITIZERS "" CACHE STRING "The value of -fsanitize=, or empty for none")
 if(RIVELANE_SANITIZERS)
   # Unoptimised on purpose: these builds spend their time compiling, not running.
-  add_compile_options(-O0 -fsanitize=${RIVELANE_SANITIZERS} -fno-sanitize-recover=all -Wno-tsan)
+  add_compile_options(-O0 -fsanitize=${RIVELANE_SANITIZERS} -fno-sanitize-recover=all
+                      $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
   add_link_options(-fsanitize=${RIVELANE_SANITIZERS})
   add_compile_definitions(RIVELANE_SANITIZED _GLIBCXX_ASSERTIONS)
+endif()
+if(RIVELANE_SANITIZERS MATCHES fuzzer)
+  # Except this one, which finds the more the faster it runs. Optimising, clang 16 misjudges the
+  # size of an array that is walked backwards; the address sanitizer sees real overruns anyway.
+  add_compile_options(-O1 -fno-omit-frame-pointer -fno-sanitize=object-size)
 endif()
 
 find_program(CCACHE ccache)
