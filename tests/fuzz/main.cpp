@@ -31,8 +31,7 @@ constexpr std::pair<std::string_view, FuzzTarget (*)()> kTargets[] = {
 };
 
 constexpr const char* kCommonOptions[] = {
-    "-max_len=4096",
-    "-len_control=0",
+    "-max_len=4096",    "-len_control=0",
     "-close_fd_mask=2",  // Silences our log, and neither libFuzzer nor the sanitizers.
     "-entropic=0",       // In a program of this size, its statistics take most of the time.
     "-detect_leaks=0",   // Between inputs, where caches look like leaks. At exit they are reported.
@@ -98,7 +97,8 @@ Verdict Run(std::string_view input) {
   } catch (const std::exception& error) {
     Report(fmt::format("{}\n{}", ErrorText(error), StackTraceOf(error)));
   }
-  return blind && std::ranges::count(target.seeds, input) == 0 ? kDiscard : kMayKeep;
+  // Each seed counts once: a mutation may give it back.
+  return !blind || std::erase(target.seeds, input) > 0 ? kMayKeep : kDiscard;
 }
 
 }  // namespace

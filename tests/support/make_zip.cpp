@@ -1,5 +1,6 @@
 #include "support/make_zip.h"
 
+#include <ctime>
 #include <utility>
 
 #include <zip.h>
@@ -9,6 +10,9 @@
 
 namespace rivelane {
 namespace {
+
+// Any will do, so long as the same files always give the same bytes.
+constexpr std::time_t kFileTime = 1'700'000'000;
 
 void Require(bool succeeded) {
   if (!succeeded) throw Error("cannot make a zip");
@@ -22,9 +26,9 @@ void Pack(const std::map<std::string, std::string>& files, zip_source_t* output)
 
   for (const auto& [path, content] : files) {
     zip_source_t* const source = zip_source_buffer(archive, content.data(), content.size(), 0);
-    const bool added = zip_file_add(archive, path.c_str(), source, ZIP_FL_ENC_UTF_8) >= 0;
-    if (!added) zip_source_free(source);
-    Require(added);
+    const zip_int64_t index = zip_file_add(archive, path.c_str(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) zip_source_free(source);
+    Require(index >= 0 && zip_file_set_mtime(archive, index, kFileTime, 0) == 0);
   }
   Require(zip_close(archive) == 0);
   archive = nullptr;
