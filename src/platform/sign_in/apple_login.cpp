@@ -20,7 +20,7 @@ struct IPhoneAnswers : CallbackQueue {};
 
 bool RunsOn(SystemKind system) { return Phone::Get().hardware->System() == system; }
 
-void LogFailure(const TaskFailure& failure) {
+void LogAppleFailure(const TaskFailure& failure) {
   Debug::LogError(failure.cause ? "[AppleLogin] Got Error: " + failure.cause->message
                                 : "[AppleLogin] Got Unexpected Exception?!?" + failure.text);
 }
@@ -71,7 +71,7 @@ Routine AppleLogin::SignIn(bool silently) {
 
 void AppleLogin::SignInOnAndroid(bool silently) {
   const auto finish = OnMainThread([](const FederatedAuth::Result& result) {
-    if (result.failure) LogFailure(*result.failure);
+    if (result.failure) LogAppleFailure(*result.failure);
     UserIDs = result.value;
     tryLogin = false;
   });

@@ -10,9 +10,9 @@
 namespace rivelane {
 namespace {
 
-GoogleAuth& Service() { return *Phone::Get().google_auth; }
+GoogleAuth& Google() { return *Phone::Get().google_auth; }
 
-void LogFailure(const TaskFailure& failure) {
+void LogGoogleFailure(const TaskFailure& failure) {
   if (const auto& cause = failure.cause) {
     Debug::LogError(fmt::format("[GoogleLogin] Got Error: {} {}", cause->status, cause->message));
   } else {
@@ -33,12 +33,12 @@ void GoogleLogin::Reset() {
 
 void GoogleLogin::LogOut() {
   Reset();
-  Service().SignOut();
+  Google().SignOut();
 }
 
 void GoogleLogin::OnDisconnect() {
   Reset();
-  Service().Disconnect();
+  Google().Disconnect();
 }
 
 std::string& GoogleLogin::webClientId() {
@@ -52,15 +52,15 @@ Routine GoogleLogin::SignIn(Attempt attempt) {
     configuration->web_client_id = webClientId();
     configuration->request_id_token = true;
   }
-  Service().Configure(*configuration);
+  Google().Configure(*configuration);
 
   Reset();
-  (Service().*attempt)(OnMainThread(&Finish));
+  (Google().*attempt)(OnMainThread(&Finish));
   while (tryLogin) co_yield kNextFrame;
 }
 
 void GoogleLogin::Finish(const GoogleAuth::Result& result) {
-  if (result.failure) LogFailure(*result.failure);
+  if (result.failure) LogGoogleFailure(*result.failure);
   if (result.value) user = result.value;
   tryLogin = false;
 }
