@@ -9,17 +9,34 @@
 ---@class Bytes
 ---@field [integer] integer
 
+---What `require "protobuf"` gives; see docs/protocol.md.
+---@class protobuf
+---@field encode fun(message: string, fields: table): string
+---@field decode fun(message: string, bytes: Bytes|string): table
+
 Bridge = {}
 
 Device = {}
 
 Engine = {}
 
+InventoryItem = {}
+
 Ostrand = {}
 
 System = {}
 
 Web = {}
+
+---@class AdMob
+
+---@class AdMob.Class: Class
+---@field AddTestDevice fun(arg1: string)
+---@field Initialize fun(arg1: (fun(arg1: Device.AdsStatus))?)
+---@field Load fun(arg1: string, arg2: Device.AdRequest|table, arg3: (fun(arg1: Device.RewardedAd?))?, arg4: (fun(arg1: Device.ServiceError))?, arg5: (fun(arg1: integer))?, arg6: (fun(arg1: integer))?, arg7: (fun(arg1: integer))?, arg8: (fun(arg1: integer))?, arg9: (fun(arg1: Device.ServiceError))?, arg10: (fun(arg1: Device.AdValue))?)
+---@field Play fun(arg1: Device.RewardedAd?, arg2: (fun(arg1: Device.AdReward?))?)
+---@field IsInitialized boolean
+AdMob = {}
 
 ---@class AnimationHelper
 
@@ -28,6 +45,19 @@ Web = {}
 ---@field PlayAsync fun(arg1: Engine.Animation?, arg2: Engine.Behaviour?, arg3: string, arg4: number): CoroutineEx?
 ---@field PlayAsyncCoroutine fun(arg1: Engine.Animation?, arg2: Engine.Behaviour?, arg3: string, arg4: number): Engine.Routine?
 AnimationHelper = {}
+
+---@class AppleLogin
+
+---@class AppleLogin.Class: Class
+---@field IsCurrentPlatformSupported fun(): boolean
+---@field Init fun()
+---@field Reset fun()
+---@field Login fun(): Engine.Routine?
+---@field LogInSilently fun(): Engine.Routine?
+---@field GetCredentialState fun(arg1: string): Engine.Routine?
+---@field UserIDs Dictionary_String_String?
+---@field AuthManager Device.AppleAuthManager?
+AppleLogin = {}
 
 ---@enum AudioLayer
 AudioLayer = {
@@ -204,11 +234,27 @@ Bridge.Bit32 = {}
 ---@field GetFullResponse fun(arg1: Web.Request): Web.Response?
 Bridge.Cache = {}
 
+---@class Bridge.Delegates
+
+---@class Bridge.Delegates.Class: Class
+Bridge.Delegates = {}
+
 ---@class Bridge.GZip
 
 ---@class Bridge.GZip.Class: Class
 ---@field Decompress fun(arg1: Bytes|string): string
 Bridge.GZip = {}
+
+---@class Bridge.GoogleUmp
+
+---@class Bridge.GoogleUmp.Class: Class
+---@field CallbackReg fun(arg1: (fun(arg1: Device.ServiceError?))?, arg2: (fun(arg1: Device.ConsentForm?, arg2: Device.ServiceError?))?, arg3: (fun(arg1: Device.ServiceError?))?)
+---@field ResetConsentInformation fun()
+---@field UpdateConsentInformation fun()
+---@field LoadConsentForm fun()
+---@field ShowConsentForm fun()
+---@field consentForm Device.ConsentForm?
+Bridge.GoogleUmp = {}
 
 ---@class Bridge.HTTP
 
@@ -246,6 +292,43 @@ Bridge.Helpers = {}
 ---@field SetValue fun(arg1: string, arg2: string)
 ---@field GetValue fun(arg1: string): string
 Bridge.LocalStorage = {}
+
+---@class Bridge.LuaBehaviour: Engine.Behaviour
+---@field Data table?
+---@field OnEnableFunc (fun())? # write-only
+---@field OnDisableFunc (fun())? # write-only
+---@field OnDestroyFunc (fun())? # write-only
+---@field OnStartFunc (fun())? # write-only
+---@field OnUpdateFunc (fun())? # write-only
+
+---@class Bridge.LuaBehaviour.Class: Engine.Behaviour.Class
+Bridge.LuaBehaviour = {}
+
+---@class Bridge.LuaScrollRect: Engine.ScrollRect
+---@field Data table?
+---@field Rebuild fun(self: Bridge.LuaScrollRect, arg1: Engine.CanvasUpdate)
+---@field LayoutComplete fun(self: Bridge.LuaScrollRect)
+---@field GraphicUpdateComplete fun(self: Bridge.LuaScrollRect)
+---@field CalculateLayoutInputHorizontal fun(self: Bridge.LuaScrollRect)
+---@field CalculateLayoutInputVertical fun(self: Bridge.LuaScrollRect)
+---@field SetLayoutHorizontal fun(self: Bridge.LuaScrollRect)
+---@field SetLayoutVertical fun(self: Bridge.LuaScrollRect)
+---@field OverrideRebuild (fun(arg1: Engine.CanvasUpdate): any)? # write-only
+---@field OverrideLayoutComplete (fun(): any)? # write-only
+---@field OverrideGraphicUpdateComplete (fun(): any)? # write-only
+---@field OverrideStopMovement (fun(): any)? # write-only
+---@field OverrideOnScroll (fun(arg1: Engine.PointerEventData): any)? # write-only
+---@field OverrideOnInitializePotentialDrag (fun(arg1: Engine.PointerEventData): any)? # write-only
+---@field OverrideOnBeginDrag (fun(arg1: Engine.PointerEventData): any)? # write-only
+---@field OverrideOnEndDrag (fun(arg1: Engine.PointerEventData): any)? # write-only
+---@field OverrideOnDrag (fun(arg1: Engine.PointerEventData): any)? # write-only
+---@field OverrideCalculateLayoutInputHorizontal (fun(): any)? # write-only
+---@field OverrideCalculateLayoutInputVertical (fun(): any)? # write-only
+---@field OverrideSetLayoutHorizontal (fun(): any)? # write-only
+---@field OverrideSetLayoutVertical (fun(): any)? # write-only
+
+---@class Bridge.LuaScrollRect.Class: Engine.ScrollRect.Class
+Bridge.LuaScrollRect = {}
 
 ---@class Bridge.LuaString
 
@@ -294,6 +377,67 @@ Bridge.TweenOps = {}
 ---@field GetString fun(arg1: Bytes|string): string
 Bridge.UTF8 = {}
 
+---@class ButtonTouchHandler: Engine.Behaviour
+---@field onPointerDown (fun())?
+---@field onPointerUp (fun())?
+---@field OnPointerDown fun(self: ButtonTouchHandler, arg1: Engine.PointerEventData|table?)
+---@field OnPointerUp fun(self: ButtonTouchHandler, arg1: Engine.PointerEventData|table?)
+---@field OnDrag fun(self: ButtonTouchHandler, arg1: Engine.PointerEventData|table?)
+---@field OnPointerClick fun(self: ButtonTouchHandler, arg1: Engine.PointerEventData|table?)
+
+---@class ButtonTouchHandler.Class: Engine.Behaviour.Class
+ButtonTouchHandler = {}
+
+---@class CIronSource
+
+---@class CIronSource.Class: Class
+---@field Initialize fun()
+---@field Play fun(arg1: string?, arg2: (fun(arg1: IronSourceResult, arg2: any))?)
+---@field IsRequestFailed boolean # read-only
+---@field IsAvil boolean # read-only
+CIronSource = {}
+
+---@class CardManager
+
+---@class CardManager.Class: Class
+---@field GetCardTypeStr fun(arg1: string): string
+---@field GetCardNumberStr fun(arg1: string): string
+---@field GetMovieCardTypeStr fun(arg1: string): string
+---@field GetMovieCardNumberStr fun(arg1: string): string
+---@field GetSprite fun(arg1: string): Engine.Sprite?
+---@field GetCardSprite fun(arg1: string): CardSprites
+---@field GetMiniCardSprite fun(arg1: string, arg2: boolean, arg3: boolean): CardSprites
+---@field GetMovieCardTexture fun(arg1: string): Engine.Texture?
+---@field CreateUICard fun(arg1: Engine.Transform): UICard?
+---@field CreateRabbitCard fun(arg1: Engine.Transform): UICard?
+---@field CreateUICardMini fun(arg1: Engine.Transform): UICard?
+---@field CreateUICardRabbitMini fun(arg1: Engine.Transform): UICard?
+CardManager = {}
+
+---@class CardSprites
+---@field frontBGSprite Engine.Sprite?
+---@field rankSprite Engine.Sprite?
+---@field suitSSprite Engine.Sprite?
+---@field suitLSprite Engine.Sprite?
+---@field backBGSprite Engine.Sprite?
+---@field isBlack boolean
+
+---@class CashGameScrollSnap: Engine.PageSnapper
+---@field Refresh fun(self: CashGameScrollSnap)
+---@field OnEndDrag fun(self: CashGameScrollSnap, arg1: Engine.PointerEventData|table)
+
+---@class CashGameScrollSnap.Class: Engine.PageSnapper.Class
+---@field iItemWidth integer # read-only
+---@field iItemHeight integer # read-only
+CashGameScrollSnap = {}
+
+---@class ChangeColorAllChildren: Engine.Behaviour
+---@field Color Engine.Color
+---@field SetColor fun(self: ChangeColorAllChildren, arg1: Engine.Color|string|table)
+
+---@class ChangeColorAllChildren.Class: Engine.Behaviour.Class
+ChangeColorAllChildren = {}
+
 ---@class ClientReq: Message
 
 ---@class ClipBoard
@@ -308,6 +452,94 @@ ClipBoard = {}
 ---@field MoveNext fun(self: CoroutineEx): boolean
 ---@field Reset fun(self: CoroutineEx)
 ---@field Stop fun(self: CoroutineEx)
+
+---@class CurveHolder: Engine.Behaviour
+---@field Curve Engine.AnimationCurve
+
+---@class CurveHolder.Class: Engine.Behaviour.Class
+CurveHolder = {}
+
+---@class Device.AdRequest
+---@field keywords ListString
+---@field extras Dictionary_String_String
+
+---@class Device.AdRequest.Class: Class
+---@overload fun(): Device.AdRequest?
+Device.AdRequest = {}
+
+---@class Device.AdReward
+---@field type string # read-only
+---@field amount number # read-only
+
+---@class Device.AdReward.Class: Class
+Device.AdReward = {}
+
+---@class Device.AdValue
+---@field micros integer # read-only
+---@field currency string # read-only
+
+---@class Device.AdValue.Class: Class
+Device.AdValue = {}
+
+---@class Device.AdsStatus
+---@field ready boolean # read-only
+---@field description string # read-only
+
+---@class Device.AdsStatus.Class: Class
+Device.AdsStatus = {}
+
+---@class Device.AppleAuthManager
+---@field Update fun(self: Device.AppleAuthManager)
+
+---@class Device.AppleAuthManager.Class: Class
+---@field IsCurrentPlatformSupported boolean # read-only
+Device.AppleAuthManager = {}
+
+---@class Device.Consent
+
+---@class Device.Consent.Class: Class
+---@field status Device.ConsentStatus # read-only
+---@field isFormAvailable boolean # read-only
+Device.Consent = {}
+
+---@class Device.ConsentForm
+
+---@class Device.ConsentForm.Class: Class
+Device.ConsentForm = {}
+
+---@enum Device.ConsentStatus
+Device.ConsentStatus = {
+  Unknown = 0,
+  NotRequired = 1,
+  Required = 2,
+  Obtained = 3,
+}
+
+---@enum Device.DependencyStatus
+Device.DependencyStatus = {
+  Available = 0,
+  Unavailable = 1,
+  UpdateRequired = 2,
+}
+
+---@class Device.FacebookToken
+---@field userId string # read-only
+---@field text string # read-only
+---@field permissions ListString # read-only
+
+---@class Device.FacebookToken.Class: Class
+---@field current Device.FacebookToken? # read-only
+Device.FacebookToken = {}
+
+---@class Device.GoogleUser
+---@field id string # read-only
+---@field name string # read-only
+---@field email string # read-only
+---@field pictureUrl string # read-only
+---@field idToken string? # read-only
+
+---@class Device.GoogleUser.Class: Class
+Device.GoogleUser = {}
 
 ---@class Device.Hardware
 
@@ -340,6 +572,27 @@ Device.PlatformClass = {}
 ---@class Device.PlatformObject.Class: Class
 Device.PlatformObject = {}
 
+---@class Device.Product
+---@field id string # read-only
+---@field available boolean # read-only
+---@field title string # read-only
+---@field currency string # read-only
+---@field price string # read-only
+---@field transactionId string? # read-only
+---@field receipt string? # read-only
+
+---@class Device.Product.Class: Class
+Device.Product = {}
+
+---@enum Device.PurchaseFailure
+Device.PurchaseFailure = {
+  Unavailable = 0,
+  UnknownProduct = 1,
+  Cancelled = 2,
+  Declined = 3,
+  Unknown = 7,
+}
+
 ---@enum Device.ReviewError
 Device.ReviewError = {
   None = 0,
@@ -368,6 +621,13 @@ Device.ReviewStep = {}
 ---@class Device.ReviewTicket.Class: Class
 Device.ReviewTicket = {}
 
+---@class Device.RewardedAd
+---@field CanShow fun(self: Device.RewardedAd): boolean
+---@field Destroy fun(self: Device.RewardedAd)
+
+---@class Device.RewardedAd.Class: Class
+Device.RewardedAd = {}
+
 ---@class Device.Runtime
 
 ---@class Device.Runtime.Class: Class
@@ -375,6 +635,27 @@ Device.ReviewTicket = {}
 ---@field activityClassName string # read-only
 ---@field currentActivity Device.PlatformObject? # read-only
 Device.Runtime = {}
+
+---@class Device.ServiceError
+---@field status string # read-only
+---@field message string # read-only
+
+---@class Device.ServiceError.Class: Class
+Device.ServiceError = {}
+
+---@class Device.StoreConfiguration
+---@field useCatalogProvider boolean
+---@field AddProduct fun(self: Device.StoreConfiguration, arg1: string)
+
+---@class Device.StoreConfiguration.Class: Class
+Device.StoreConfiguration = {}
+
+---@enum Device.StoreFailure
+Device.StoreFailure = {
+  Unavailable = 0,
+  NoProducts = 1,
+  Failed = 2,
+}
 
 ---@enum Device.SystemLanguage
 Device.SystemLanguage = {
@@ -458,6 +739,23 @@ Dictionary_Int_String = {}
 ---@class Dictionary_String_String.Class: Class
 ---@overload fun(arg1: table<string, string>?): Dictionary_String_String
 Dictionary_String_String = {}
+
+---@class Easing
+
+---@class Easing.Class: Class
+---@field Linear fun(arg1: number): number
+---@field Lerp fun(arg1: number, arg2: number, arg3: number): number
+---@field Quadratic Class # read-only
+---@field Cubic Class # read-only
+---@field Quartic Class # read-only
+---@field Quintic Class # read-only
+---@field Sinusoidal Class # read-only
+---@field Exponential Class # read-only
+---@field Circular Class # read-only
+---@field Elastic Class # read-only
+---@field Back Class # read-only
+---@field Bounce Class # read-only
+Easing = {}
 
 ---@enum Engine.Alignment
 Engine.Alignment = {
@@ -593,6 +891,12 @@ Engine.AssetRequest = {}
 
 ---@class Engine.Behaviour.Class: Engine.Component.Class
 Engine.Behaviour = {}
+
+---@class Engine.Button: Engine.Selectable
+---@field onClick Engine.Event? # read-only
+
+---@class Engine.Button.Class: Engine.Selectable.Class
+Engine.Button = {}
 
 ---@class Engine.Camera: Engine.Behaviour
 ---@field rect Engine.Rect
@@ -760,6 +1064,42 @@ Engine.Ease = {
   BounceInOut = 30,
 }
 
+---@class Engine.Event
+---@field AddListener fun(self: Engine.Event, arg1: function?): integer
+---@field RemoveListener fun(self: Engine.Event, arg1: integer)
+---@field RemoveAllListeners fun(self: Engine.Event)
+---@field Invoke fun(self: Engine.Event, ...: any)
+
+---@class Engine.Event.Class: Class
+Engine.Event = {}
+
+---@class Engine.EventTrigger: Engine.Behaviour
+---@field onPointerDown Engine.Event? # read-only
+---@field onPointerUp Engine.Event? # read-only
+---@field onPointerClick Engine.Event? # read-only
+---@field onInitializePotentialDrag Engine.Event? # read-only
+---@field onBeginDrag Engine.Event? # read-only
+---@field onDrag Engine.Event? # read-only
+---@field onEndDrag Engine.Event? # read-only
+---@field onScroll Engine.Event? # read-only
+---@field onSubmit Engine.Event? # read-only
+
+---@class Engine.EventTrigger.Class: Engine.Behaviour.Class
+Engine.EventTrigger = {}
+
+---@enum Engine.EventTriggerType
+Engine.EventTriggerType = {
+  PointerDown = 0,
+  PointerUp = 1,
+  PointerClick = 2,
+  InitializePotentialDrag = 3,
+  BeginDrag = 4,
+  Drag = 5,
+  EndDrag = 6,
+  Scroll = 7,
+  Submit = 8,
+}
+
 ---@enum Engine.FitMode
 Engine.FitMode = {
   Unconstrained = 0,
@@ -925,6 +1265,13 @@ Engine.MeshRenderer = {}
 ---@class Engine.MeshText.Class: Engine.TextGraphic.Class
 Engine.MeshText = {}
 
+---@enum Engine.MovementType
+Engine.MovementType = {
+  Unrestricted = 0,
+  Elastic = 1,
+  Clamped = 2,
+}
+
 ---@class Engine.Object
 ---@field GetInstanceID fun(self: Engine.Object): integer
 
@@ -945,6 +1292,24 @@ Engine.Object = {}
 ---@class Engine.Padding.Class: Class
 Engine.Padding = {}
 
+---@class Engine.PageSnapper: Engine.Behaviour
+---@field startingPage integer
+---@field pageStep number
+---@field childAnchorPoint Engine.Vector2
+---@field transitionSpeed number
+---@field useFastSwipe boolean
+---@field pageCount integer # read-only
+---@field pageWidth number # read-only
+---@field currentPage integer # read-only
+---@field AddPage fun(self: Engine.PageSnapper, arg1: Engine.GameObject)
+---@field GoToPage fun(self: Engine.PageSnapper, arg1: integer)
+---@field NextPage fun(self: Engine.PageSnapper)
+---@field PreviousPage fun(self: Engine.PageSnapper)
+---@field onPageChanged Engine.Event? # read-only
+
+---@class Engine.PageSnapper.Class: Engine.Behaviour.Class
+Engine.PageSnapper = {}
+
 ---@class Engine.PlayerPrefs
 
 ---@class Engine.PlayerPrefs.Class: Class
@@ -959,6 +1324,26 @@ Engine.Padding = {}
 ---@field DeleteAll fun()
 ---@field Save fun(): boolean
 Engine.PlayerPrefs = {}
+
+---@enum Engine.PointerButton
+Engine.PointerButton = {
+  Primary = 0,
+  Secondary = 1,
+  Middle = 2,
+}
+
+---@class Engine.PointerEventData
+---@field button Engine.PointerButton
+---@field position Engine.Vector2
+---@field delta Engine.Vector2
+---@field pressPosition Engine.Vector2
+---@field scrollDelta Engine.Vector2
+---@field pressObject Engine.GameObject?
+---@field dragging boolean
+
+---@class Engine.PointerEventData.Class: Class
+---@overload fun(): Engine.PointerEventData?
+Engine.PointerEventData = {}
 
 ---@class Engine.Quaternion
 ---@field eulerAngles Engine.Vector3 # read-only
@@ -1033,6 +1418,51 @@ Engine.ScreenMatchMode = {
   Expand = 1,
   Shrink = 2,
 }
+
+---@class Engine.ScrollRect: Engine.Behaviour
+---@field content Engine.Transform?
+---@field viewport Engine.Transform?
+---@field horizontal boolean
+---@field vertical boolean
+---@field movementType Engine.MovementType
+---@field elasticity number
+---@field inertia boolean
+---@field decelerationRate number
+---@field scrollSensitivity number
+---@field velocity Engine.Vector2
+---@field normalizedPosition Engine.Vector2
+---@field horizontalNormalizedPosition number
+---@field verticalNormalizedPosition number
+---@field StopMovement fun(self: Engine.ScrollRect)
+---@field OnScroll fun(self: Engine.ScrollRect, arg1: Engine.PointerEventData|table)
+---@field OnInitializePotentialDrag fun(self: Engine.ScrollRect, arg1: Engine.PointerEventData|table)
+---@field OnBeginDrag fun(self: Engine.ScrollRect, arg1: Engine.PointerEventData|table)
+---@field OnDrag fun(self: Engine.ScrollRect, arg1: Engine.PointerEventData|table)
+---@field OnEndDrag fun(self: Engine.ScrollRect, arg1: Engine.PointerEventData|table)
+---@field onValueChanged Engine.Event? # read-only
+
+---@class Engine.ScrollRect.Class: Engine.Behaviour.Class
+Engine.ScrollRect = {}
+
+---@class Engine.Selectable: Engine.Behaviour
+---@field targetGraphic Engine.Graphic?
+---@field pressedColor Engine.Color
+---@field disabledColor Engine.Color
+---@field interactable boolean
+---@field IsInteractable fun(self: Engine.Selectable): boolean
+
+---@class Engine.Selectable.Class: Engine.Behaviour.Class
+Engine.Selectable = {}
+
+---@class Engine.Slider: Engine.Behaviour
+---@field minValue number
+---@field maxValue number
+---@field value number
+---@field fillRect Engine.Transform?
+---@field normalizedValue number # read-only
+
+---@class Engine.Slider.Class: Engine.Behaviour.Class
+Engine.Slider = {}
 
 ---@class Engine.Sorted: Engine.Behaviour
 ---@field sortingLayerName string
@@ -1114,6 +1544,15 @@ Engine.Texture = {}
 ---@field frameCount integer # read-only
 ---@field timeScale number
 Engine.Time = {}
+
+---@class Engine.Toggle: Engine.Selectable
+---@field graphic Engine.Graphic?
+---@field isOn boolean
+---@field SetIsOnWithoutNotify fun(self: Engine.Toggle, arg1: boolean)
+---@field onValueChanged Engine.Event? # read-only
+
+---@class Engine.Toggle.Class: Engine.Selectable.Class
+Engine.Toggle = {}
 
 ---@class Engine.Transform: Engine.Component
 ---@field anchorMin Engine.Vector2
@@ -1326,10 +1765,51 @@ Engine.WaitForSeconds = {}
 ---@overload fun(arg1: number): Engine.WaitForSecondsRealtime?
 Engine.WaitForSecondsRealtime = {}
 
+---@class Engine.Wiring
+
+---@class Engine.Wiring.Class: Class
+Engine.Wiring = {}
+
+---@class FBManager
+
+---@class FBManager.Class: Class
+---@field Init fun()
+---@field LogIn fun(): Engine.Routine?
+---@field LogOut fun()
+---@field Save fun()
+---@field Load fun()
+---@field ClearConnected fun()
+---@field IsLoggedIn boolean # read-only
+---@field IsConnected boolean # read-only
+---@field ID string # read-only
+---@field Nickname string # read-only
+---@field URL string # read-only
+---@field IsRecvedMyData boolean # read-only
+---@field SavedID string # read-only
+---@field InstalledFriends ListString # read-only
+FBManager = {}
+
+---@class FirebaseInit: Engine.Behaviour
+
+---@class FirebaseInit.Class: Engine.Behaviour.Class
+FirebaseInit = {}
+
 ---@class GetAppInfo
 
 ---@class GetAppInfo.Class: Class
 GetAppInfo = {}
+
+---@class GoogleLogin
+
+---@class GoogleLogin.Class: Class
+---@field Login fun(): Engine.Routine?
+---@field LogInSilently fun(): Engine.Routine?
+---@field Reset fun()
+---@field LogOut fun()
+---@field OnDisconnect fun()
+---@field webClientId string
+---@field user Device.GoogleUser?
+GoogleLogin = {}
 
 ---@enum HandType
 HandType = {
@@ -1394,12 +1874,65 @@ HandTypes = {
 ---@field GetOmahaHandOdds fun(arg1: string[], arg2: string, arg3: string): ListLong, ListLong, ListLong, integer
 HoldemHand = {}
 
+---@class HomeChildScrollRect: SpeedControllScrollRect
+---@field OnScrollValueChanged fun(self: HomeChildScrollRect, arg1: Engine.Vector2|Engine.Vector3|table)
+
+---@class HomeChildScrollRect.Class: Class
+HomeChildScrollRect = {}
+
 ---@class InAppReview
 
 ---@class InAppReview.Class: Class
 ---@field Review fun(arg1: (fun(arg1: boolean))?)
 ---@field rm Device.ReviewManager?
 InAppReview = {}
+
+---@class InfinityScroll<LuaData>: RecyclingList
+---@field CellData LuaData[]
+
+---@class InfinityScroll<LuaData>.Class: Class
+InfinityScroll<LuaData> = {}
+
+---@class InfinityScrollCell<LuaData>: RecycledCell
+
+---@class InventoryItem.Items
+---@field sku string
+---@field name string
+---@field description string
+---@field type string
+---@field virtual_item_type string
+---@field attributes any[]
+---@field shop_product_id integer
+---@field checkFlag boolean
+---@field groups any
+---@field image_url string
+---@field quantity integer
+---@field remaining_uses integer
+---@field instance_id string
+
+---@class InventoryItem.Items.Class: Class
+---@overload fun(): InventoryItem.Items?
+InventoryItem.Items = {}
+
+---@enum IronSourceResult
+IronSourceResult = {
+  Unknown = 1,
+  SUCCESS = 2,
+  CLOSED = 3,
+  ERROR = 4,
+  INVALID_PLATFORM = 5,
+  FAILED_Video_NULL = 6,
+  FAILED_OnAdNotAvailable = 7,
+  FAILED_OnRequestFail = 8,
+}
+
+---@class JustShot: Engine.Behaviour
+---@field Area fun(self: JustShot, arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: string, arg6: integer, arg7: integer): Engine.Routine?
+
+---@class JustShot.Class: Engine.Behaviour.Class
+---@field walk boolean
+---@field Area fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: string, arg6: integer, arg7: integer): Engine.Routine?
+JustShot = {}
 
 ---@enum Language
 Language = {
@@ -1499,11 +2032,61 @@ ListString = {}
 ---@overload fun(arg1: integer[]?): ListULong
 ListULong = {}
 
+---@class LocalPushManager: Engine.Behaviour
+---@field Init fun(self: LocalPushManager)
+---@field Clear fun(self: LocalPushManager)
+---@field SetPush fun(self: LocalPushManager, arg1: LocalPushManager.TYPE, arg2: string?, arg3: string?, arg4: number, arg5: boolean)
+---@field SetPushFromLua fun(self: LocalPushManager, arg1: integer, arg2: string?, arg3: string?, arg4: string?, arg5: number, arg6: boolean)
+---@field CancelPush fun(self: LocalPushManager, arg1: LocalPushManager.TYPE)
+---@field CancelPushFromLua fun(self: LocalPushManager, arg1: integer)
+
+---@class LocalPushManager.Class: Engine.Behaviour.Class
+---@field Get fun(): LocalPushManager?
+LocalPushManager = {}
+
+---@enum LocalPushManager.TYPE
+LocalPushManager.TYPE = {
+  UNKNOWN = 0,
+  FREECHIP = 1,
+  TORVASPIN = 2,
+  TOURNAMENT_START = 3,
+  TOURNAMENT_BEFORE3MIN = 4,
+  MAX = 5,
+}
+
 ---@class LocalizeOrdinal
 
 ---@class LocalizeOrdinal.Class: Class
 ---@field GetLocalizeOrdinal fun(arg1: integer): string
 LocalizeOrdinal = {}
+
+---@class LocalizeSpriteComponent: Engine.Behaviour
+---@field IsFixed boolean
+---@field ResourceType OstrandAction.LocalizationType # read-only
+---@field Image Engine.Image? # read-only
+---@field DefaultSprite Engine.Sprite? # read-only
+---@field SpriteName string # read-only
+---@field ChangeSprite fun(self: LocalizeSpriteComponent, arg1: Engine.Sprite|table?)
+
+---@class LocalizeSpriteComponent.Class: Engine.Behaviour.Class
+LocalizeSpriteComponent = {}
+
+---@class LocalizeTextComponent: Engine.Behaviour
+---@field IsFixedFont boolean
+---@field Key integer
+---@field text string
+---@field color Engine.Color
+---@field Text Engine.TextGraphic? # read-only
+---@field textUI Engine.Text? # read-only
+---@field textMeshUI Engine.MeshText? # read-only
+---@field textMesh Engine.MeshText? # read-only
+---@field SetText fun(self: LocalizeTextComponent)
+---@field SetText fun(self: LocalizeTextComponent, arg1: string)
+---@field SetColor fun(self: LocalizeTextComponent, arg1: Engine.Color|string|table)
+---@field Rebuild fun(self: LocalizeTextComponent)
+
+---@class LocalizeTextComponent.Class: Engine.Behaviour.Class
+LocalizeTextComponent = {}
 
 ---@class LoginRes: Message
 
@@ -1563,6 +2146,43 @@ LocalizeOrdinal = {}
 ---@overload fun(arg1: string): Long?
 Long = {}
 
+---@class LuaData
+
+---@class LuaInfinityScroll: InfinityScroll<LuaData>
+---@field OnCreatedCellFunc (fun(arg1: InfinityScrollCell<LuaData>))? # write-only
+---@field PreUpdateCellFunc (fun(arg1: InfinityScrollCell<LuaData>))? # write-only
+---@field UpdatedCellFunc (fun(arg1: InfinityScrollCell<LuaData>))? # write-only
+---@field GetCellSizeFunc (fun(arg1: integer): any)? # write-only
+---@field OnScrolledFunc (fun(arg1: number))? # write-only
+---@field UpdateItemCount fun(self: LuaInfinityScroll, arg1: integer)
+---@field UpdateContentSize fun(self: LuaInfinityScroll)
+---@field Reload fun(self: LuaInfinityScroll)
+
+---@class LuaInfinityScroll.Class: InfinityScroll<LuaData>.Class
+LuaInfinityScroll = {}
+
+---@class LuaInfinityScrollCell: InfinityScrollCell<LuaData>
+---@field Data table?
+---@field OnUpdate (fun(arg1: LuaInfinityScrollCell))?
+---@field UpdateContent fun(self: LuaInfinityScrollCell, arg1: any)
+
+---@class LuaInfinityScrollCell.Class: Class
+LuaInfinityScrollCell = {}
+
+---@class LuaPopup: Engine.Behaviour
+---@field DontDestroy boolean
+---@field Data table?
+---@field Object Engine.GameObject # read-only
+---@field TryCloseESCCallback (fun(): boolean)?
+---@field OpenCallback (fun())?
+---@field CloseCallback (fun())?
+---@field TryCloseFromESC fun(self: LuaPopup): boolean
+---@field Open fun(self: LuaPopup)
+---@field Close fun(self: LuaPopup)
+
+---@class LuaPopup.Class: Engine.Behaviour.Class
+LuaPopup = {}
+
 ---@class MeshFontInfo
 ---@field _type OstrandAction.MeshFontType
 ---@field _font Engine.MeshFont?
@@ -1570,12 +2190,84 @@ Long = {}
 
 ---@class Message
 
+---@class MoneyPalicy
+
+---@class MoneyPalicy.Class: Class
+---@field KMBT ListString?
+---@field GetNumberFullString fun(arg1: integer, arg2: string): string
+---@field GetNumberFullString fun(arg1: number, arg2: string): string
+---@field GetNumberSmallToString fun(arg1: integer, arg2: string): string
+---@field GetNumberSmallToString fun(arg1: number, arg2: string): string
+---@field GetNumberToString fun(arg1: integer, arg2: string): string
+---@field GetNumberToString fun(arg1: number, arg2: string): string
+---@field GetNumberToString00 fun(arg1: integer, arg2: string): string
+---@field MoneyString_NoDollar fun(arg1: integer): string
+---@field MoneyString_00_NoDollar fun(arg1: integer): string
+---@field GetMoneyFromString fun(arg1: string?): integer
+---@field N10 integer # read-only
+---@field InvN10 number # read-only
+---@field N100 integer # read-only
+---@field InvN100 number # read-only
+---@field N1K integer # read-only
+---@field InvN1K number # read-only
+---@field N10K integer # read-only
+---@field InvN10K number # read-only
+---@field N100K integer # read-only
+---@field InvN100K number # read-only
+---@field N1M integer # read-only
+---@field InvN1M number # read-only
+---@field N10M integer # read-only
+---@field InvN10M number # read-only
+---@field N100M integer # read-only
+---@field InvN100M number # read-only
+---@field N1B integer # read-only
+---@field InvN1B number # read-only
+---@field N10B integer # read-only
+---@field InvN10B number # read-only
+---@field N100B integer # read-only
+---@field InvN100B number # read-only
+---@field N1T integer # read-only
+---@field InvN1T number # read-only
+---@field N10T integer # read-only
+---@field InvN10T number # read-only
+---@field N100T integer # read-only
+---@field InvN100T number # read-only
+---@field N1000T integer # read-only
+---@field InvN1000T number # read-only
+MoneyPalicy = {}
+
+---@class NameTextRoller: Engine.Behaviour
+---@field isMovingAlways boolean
+---@field Set fun(self: NameTextRoller, arg1: string)
+
+---@class NameTextRoller.Class: Engine.Behaviour.Class
+NameTextRoller = {}
+
 ---@class NativeShare
 
 ---@class NativeShare.Class: Class
 ---@field Share fun(arg1: string?, arg2: string?, arg3: string?)
 ---@field SHARE fun(arg1: string?, arg2: string?)
 NativeShare = {}
+
+---@class NonDrawBox: Engine.EventTrigger
+---@field ClickCallback (fun())?
+---@field OnPointerClick fun(self: NonDrawBox, arg1: Engine.PointerEventData|table?)
+
+---@class NonDrawBox.Class: Engine.EventTrigger.Class
+NonDrawBox = {}
+
+---@class NonDrawButton: Engine.EventTrigger
+---@field normalScale Engine.Vector3
+---@field pressScale Engine.Vector3
+---@field duration number
+---@field OnPointerDown fun(self: NonDrawButton, arg1: Engine.PointerEventData|table?)
+---@field OnPointerUp fun(self: NonDrawButton, arg1: Engine.PointerEventData|table?)
+---@field interactable boolean
+---@field ClickCallback (fun())?
+
+---@class NonDrawButton.Class: Engine.EventTrigger.Class
+NonDrawButton = {}
 
 ---@class Ostrand.App: Engine.Behaviour
 
@@ -1715,6 +2407,8 @@ Ostrand.Login.ErrorType = {
 ---@field Get_EmptyValue fun(): string
 ---@field Save_AuthKeys fun(arg1: string, arg2: string)
 ---@field Remove_AuthKeys fun()
+---@field ClearAuthData fun()
+---@field GetShortLink fun(arg1: string, arg2: (fun(arg1: string))?): Engine.Routine?
 ---@field GetHostID fun(arg1: string): integer
 ---@field GetRejoinRoomId fun(arg1: LoginRes|table, arg2: function?)
 ---@field SelectServerHelper_Run fun(arg1: any): any
@@ -1726,6 +2420,7 @@ Ostrand.Login.ErrorType = {
 ---@field String_Format_6 fun(arg1: string, ...: any): string
 ---@field String_Format_7 fun(arg1: string, ...: any): string
 ---@field String_Split fun(arg1: string, arg2: string): ListString
+---@field GetSeasonString fun(arg1: integer): string
 ---@field String_Substring fun(arg1: string, arg2: integer, arg3: integer): string
 ---@field StringToArray fun(arg1: string): integer[]
 ---@field String_HaveEmojis fun(arg1: string): boolean
@@ -1737,6 +2432,8 @@ Ostrand.Login.ErrorType = {
 ---@field Resource_Load fun(arg1: string, arg2: Class): Engine.Asset?
 ---@field GetAnimationState fun(arg1: Engine.Animation, arg2: string): Engine.AnimationState?
 ---@field CalculateTexture fun(arg1: integer, arg2: integer, arg3: number, arg4: number, arg5: number, arg6: Engine.Texture): Engine.Texture?
+---@field NavigationBar_UpdateCursor fun(arg1: Engine.PageSnapper, arg2: Engine.GameObject): Engine.Routine?
+---@field NavigationBar_UpdateCursor fun(arg1: Engine.PageSnapper, arg2: Engine.Component): Engine.Routine?
 ---@field SetEase fun(arg1: Engine.TweenBase, arg2: Engine.Ease)
 ---@field SetEase fun(arg1: Engine.TweenBase, arg2: Engine.AnimationCurve|table)
 ---@field GetDeviceName fun(): string
@@ -1826,6 +2523,28 @@ Ostrand.PlatformType = {
 ---@field PathAndQuery string?
 Ostrand.Socket = {}
 
+---@class Ostrand.StartUp
+
+---@class Ostrand.StartUp.Class: Class
+---@field IntroGo Engine.GameObject?
+---@field GroupButtonRootGo Engine.GameObject?
+---@field LoadingSlider Engine.Slider?
+---@field LoadingText Engine.TextGraphic?
+---@field TargetLoadPercent number
+---@field ClickedBtn boolean
+---@field ClickedFBConnect boolean
+---@field IsRunningTutorial boolean
+---@field NeedToShowGDPR boolean
+---@field SocketLoginRes LoginRes?
+---@field CreateIntroScene fun()
+---@field SetTitle fun(arg1: Engine.Transform)
+---@field FadeIn fun(arg1: Engine.Transform?): Engine.Routine?
+---@field ConfigDownload fun(): Engine.Routine?
+---@field OpenErrorPopup fun(arg1: integer, arg2: integer): Engine.Routine?
+---@field WaitForLoadedLocalization fun(): Engine.Routine?
+---@field SetLoadedPercent fun(arg1: number, arg2: string?)
+Ostrand.StartUp = {}
+
 ---@alias OstrandAction.FontType
 ---| -1 # Unknown
 ---| 0 # EncodeSansCompressed_900_Black
@@ -1860,6 +2579,53 @@ Ostrand.Socket = {}
 ---| 16 # Money_SDF
 ---| 17 # MAX
 
+---@class Popups
+
+---@class Popups.Class: Class
+---@field NormalTransform Engine.Transform?
+---@field TopTransform Engine.Transform?
+---@field LoadingFullPopupPath string
+---@field Initialize fun()
+---@field Push fun(arg1: string): Engine.GameObject?
+---@field Push fun(arg1: LuaPopup?): Engine.GameObject?
+---@field Push fun(arg1: Engine.GameObject?): Engine.GameObject?
+---@field PushToTop fun(arg1: string): Engine.GameObject?
+---@field PushFromAssetBundle fun(arg1: string): Engine.GameObject?
+---@field PushFromAssetBundleToTop fun(arg1: string): Engine.GameObject?
+---@field Pop fun(arg1: LuaPopup?)
+---@field Pop fun(arg1: Engine.GameObject?)
+---@field PopFromLua fun(arg1: LuaPopup?)
+---@field PopAll fun()
+---@field Back fun(): boolean
+---@field Count fun(): integer
+---@field IsOpend fun(): boolean
+---@field OpenLoadingFull fun(): Engine.GameObject?
+---@field CloseLoadingFull fun()
+---@field OpenLoadingSmall fun(): Engine.GameObject?
+---@field OpenLoadingSmallWithText fun(arg1: integer): Engine.GameObject?
+---@field CloseLoadingSmall fun()
+---@field Modal fun(arg1: Engine.GameObject?): Engine.Routine?
+---@field OpenErrorPopup fun(arg1: integer, arg2: integer, arg3: integer, arg4: string?): Engine.Routine?
+---@field OpenForceUpdatePopup fun(arg1: integer, arg2: integer): Engine.Routine?
+Popups = {}
+
+---@class PushManager: Engine.Behaviour
+
+---@class PushManager.Class: Engine.Behaviour.Class
+---@field UpdateUserPushInfo fun()
+---@field SendUpdateUserPushInfo fun()
+---@field SetRequestPermission fun()
+---@field NeedRequestPermission fun(): boolean
+---@field GetFirebaseToken fun()
+PushManager = {}
+
+---@class QuitGamePopup
+
+---@class QuitGamePopup.Class: Class
+---@field Open fun(): Engine.Routine?
+---@field Close fun()
+QuitGamePopup = {}
+
 ---@class RectTransformHelper
 
 ---@class RectTransformHelper.Class: Class
@@ -1872,6 +2638,33 @@ Ostrand.Socket = {}
 ---@field SetBottom fun(arg1: Engine.Transform, arg2: number)
 RectTransformHelper = {}
 
+---@class RecycledCell: Engine.Behaviour
+---@field DataIndex integer # read-only
+
+---@class RecyclingList: Engine.Behaviour
+---@field scrollDirection RecyclingList.Direction
+---@field scrollReverse boolean
+---@field cellObject Engine.Template?
+---@field defaultCellSize number
+---@field spacing number
+---@field contentPadding Engine.Padding
+---@field activePadding number
+---@field useCanvasGroup boolean
+---@field Cells (RecycledCell?)[] # read-only
+---@field CellDataCount integer # read-only
+---@field ScrollRect Engine.ScrollRect? # read-only
+---@field ActiveHeadEdge number # read-only
+---@field ActiveTailEdge number # read-only
+---@field GetOffset fun(self: RecyclingList, arg1: integer): number
+---@field GetCellTransform fun(self: RecyclingList, arg1: integer): Engine.Transform?
+---@field Select fun(self: RecyclingList, arg1: integer)
+---@field Select fun(self: RecyclingList, arg1: integer, arg2: number): Engine.Routine?
+---@field GoTo fun(self: RecyclingList, arg1: number, arg2: number): Engine.Routine?
+
+---@alias RecyclingList.Direction
+---| 0 # Vertical
+---| 1 # Horizontal
+
 ---@class SafeScreenSize
 
 ---@class SafeScreenSize.Class: Class
@@ -1882,11 +2675,28 @@ RectTransformHelper = {}
 ---@field SetSize fun(arg1: string)
 SafeScreenSize = {}
 
+---@class ScrollRectSynchronizer: Engine.Behaviour
+---@field scrollRect Engine.ScrollRect?
+---@field OnBeginDrag fun(self: ScrollRectSynchronizer, arg1: Engine.PointerEventData|table)
+---@field OnDrag fun(self: ScrollRectSynchronizer, arg1: Engine.PointerEventData|table)
+---@field OnEndDrag fun(self: ScrollRectSynchronizer, arg1: Engine.PointerEventData|table)
+
+---@class ScrollRectSynchronizer.Class: Engine.Behaviour.Class
+ScrollRectSynchronizer = {}
+
+---@class SitandGoScrollSnap: Engine.PageSnapper
+---@field Refresh fun(self: SitandGoScrollSnap)
+
+---@class SitandGoScrollSnap.Class: Engine.PageSnapper.Class
+SitandGoScrollSnap = {}
+
 ---@class Sound
 
 ---@class Sound.Class: Class
 ---@overload fun(): Sound?
 Sound = {}
+
+---@class SpeedControllScrollRect: Engine.ScrollRect
 
 ---@class StatusBarManager
 
@@ -1896,6 +2706,21 @@ Sound = {}
 ---@field BarAnim fun(arg1: integer)
 ---@field CheckFacebookApp fun(): boolean
 StatusBarManager = {}
+
+---@class Store
+
+---@class Store.Class: Class
+---@field Initialize fun()
+---@field Purchase fun(arg1: string, arg2: string?, arg3: (fun(arg1: boolean, arg2: Device.Product?, arg3: Device.PurchaseFailure))?)
+---@field ConfirmPendingPurchase fun(arg1: string)
+---@field GetItemPrice fun(arg1: string): string
+---@field GetItemProduct fun(arg1: string): Device.Product?
+---@field GetItemProducts fun(): Device.Product[]?
+---@field IsInitializing boolean
+---@field IsInitialize boolean
+---@field IsSetUserID boolean
+---@field PendingItems Device.Product[]
+Store = {}
 
 ---@class System.DateTime
 ---@field Ticks integer # read-only
@@ -2015,6 +2840,15 @@ System.Uri = {}
 ---@overload fun(arg1: string): System.Version
 System.Version = {}
 
+---@class TextRoller: Engine.Behaviour
+---@field speed number
+---@field spacing number
+---@field width number
+---@field SetText fun(self: TextRoller, arg1: string)
+
+---@class TextRoller.Class: Engine.Behaviour.Class
+TextRoller = {}
+
 ---@class TextureDownloader
 
 ---@class TextureDownloader.Class: Class
@@ -2036,6 +2870,124 @@ TextureDownloader = {}
 ---@field TimeStampToLocalTime fun(arg1: integer): System.DateTime
 ---@field TimeStampStringToLocalTime fun(arg1: string): System.DateTime
 TimeUtils = {}
+
+---@class ToolTip
+
+---@class ToolTip.Class: Class
+---@field ShowTooltip fun(arg1: Engine.Transform, arg2: Engine.Transform, arg3: ToolTipType): Engine.GameObject?
+---@field ShowTooltip_FixedPosition fun(arg1: Engine.Transform, arg2: ToolTipType): Engine.GameObject?
+---@field ShowDefaultTextTooltip fun(arg1: Engine.Transform, arg2: string, arg3: boolean)
+---@overload fun(): ToolTip?
+ToolTip = {}
+
+---@enum ToolTipType
+ToolTipType = {
+  Tip_Achievement_Info = 0,
+  Tip_CashBack_Info = 1,
+  Tip_Dailystreak = 2,
+  Tip_LoginReward = 3,
+  Tip_DefaultText = 4,
+  Tip_DefaultText_LargeText = 5,
+  Tip_PreferenceInfo = 6,
+  Tip_PreferenceInfo_StatView = 7,
+  Tip_ContinuePurchase_Reward = 8,
+  Tip_Checkin2 = 9,
+  MAX = 10,
+}
+
+---@class Tween: Engine.Behaviour
+---@field type Tween.Type
+---@field playtype Tween.PlayType
+---@field curve Engine.AnimationCurve
+---@field original Engine.Vector3
+---@field from Engine.Vector3
+---@field to Engine.Vector3
+---@field duration number
+---@field delay number
+---@field endValue number
+---@field isNeedSetFrom boolean
+---@field TargetColor Engine.Graphic?
+---@field OnEnable fun(self: Tween)
+---@field IsPlay fun(self: Tween): boolean
+---@field Restart fun(self: Tween)
+---@field Backward fun(self: Tween)
+---@field Stop fun(self: Tween)
+---@field SeekEnd fun(self: Tween)
+---@field DontAutoStart fun(self: Tween)
+---@field AutoStart fun(self: Tween)
+
+---@class Tween.Class: Engine.Behaviour.Class
+Tween = {}
+
+---@enum Tween.PlayType
+Tween.PlayType = {
+  Once = 0,
+  Loop = 1,
+  PingPong = 2,
+}
+
+---@enum Tween.Type
+Tween.Type = {
+  Scale = 0,
+  Rotation = 1,
+  Position = 2,
+  Alpha = 3,
+  WorldPosition = 4,
+}
+
+---@class TweenAnimationHelper: Engine.Behaviour
+---@field IsMaunalPlay boolean
+---@field OnEnable fun(self: TweenAnimationHelper)
+---@field Play fun(self: TweenAnimationHelper)
+---@field Stop fun(self: TweenAnimationHelper)
+---@field GetDelay fun(self: TweenAnimationHelper): number
+---@field GetDuration fun(self: TweenAnimationHelper): number
+
+---@class TweenAnimationHelper.Class: Engine.Behaviour.Class
+TweenAnimationHelper = {}
+
+---@class UIButtonScale: Engine.Behaviour
+---@field normalScale Engine.Vector3
+---@field pressScale Engine.Vector3
+---@field duration number
+---@field OnPointerDown fun(self: UIButtonScale, arg1: Engine.PointerEventData|table?)
+---@field OnPointerUp fun(self: UIButtonScale, arg1: Engine.PointerEventData|table?)
+
+---@class UIButtonScale.Class: Engine.Behaviour.Class
+UIButtonScale = {}
+
+---@class UICard: Engine.Behaviour
+---@field frontBGSprite Engine.Sprite?
+---@field rankSprite Engine.Sprite?
+---@field suitSSprite Engine.Sprite?
+---@field suitLSprite Engine.Sprite?
+---@field backBGSprite Engine.Sprite?
+---@field isBlack boolean
+---@field isBack boolean # read-only
+---@field CardStr string # read-only
+---@field OnCreate fun(self: UICard)
+---@field SetCard fun(self: UICard, arg1: string)
+---@field SetCardFromEvent fun(self: UICard, arg1: string)
+---@field SetMiniCard fun(self: UICard, arg1: string)
+---@field SetMiniCardToPossible fun(self: UICard, arg1: string, arg2: boolean, arg3: boolean, arg4: integer)
+---@field SetSprite fun(self: UICard, arg1: Engine.Sprite|table?, arg2: Engine.Sprite|table?, arg3: Engine.Sprite|table?)
+---@field SetBGSprite fun(self: UICard, arg1: Engine.Sprite|table?, arg2: Engine.Sprite|table?)
+---@field ShowFront fun(self: UICard)
+---@field ShowBG fun(self: UICard)
+---@field Flip fun(self: UICard)
+---@field CheckFlip fun(self: UICard)
+---@field ShowHighlight fun(self: UICard, arg1: boolean)
+---@field HideHighlight fun(self: UICard)
+---@field ShowDimm fun(self: UICard)
+---@field HideDimm fun(self: UICard)
+
+---@class UICard.Class: Engine.Behaviour.Class
+UICard = {}
+
+---@class UIObject: Engine.Behaviour
+
+---@class UIObject.Class: Engine.Behaviour.Class
+UIObject = {}
 
 ---@class ULong
 ---@field Value integer
@@ -2142,6 +3094,64 @@ Web.Response = {}
 
 ---@class Web.Socket.Class: Class
 Web.Socket = {}
+
+---@class WebGLFirebaseAuth
+
+---@class WebGLFirebaseAuth.Class: Class
+---@field Reset fun()
+---@field TryInit fun(): Engine.Routine?
+---@field TrySessionLogin fun(): Engine.Routine?
+---@field TrySocialLogin fun(arg1: any): Engine.Routine?
+---@field TrySocialSideLogin fun(arg1: any): Engine.Routine?
+---@field SignOut fun()
+---@field SideSignOut fun()
+---@field SocialSideLoginOK fun(arg1: string?)
+---@field initialized boolean
+---@field PROVIDER_ID_STR ListString
+---@field curProviderId WebGLFirebaseAuth.PROVIDER_ID_ENUM
+---@field sideProviderId WebGLFirebaseAuth.PROVIDER_ID_ENUM
+---@field uid string
+---@field sideUid string
+---@field FBNick string
+---@field FBPotoURL string
+---@field FBAccessToken string
+---@field FBSideAccessToken string
+---@field InitFirebaseOK fun(arg1: string?)
+---@field InitFirebaseFall fun(arg1: string?)
+---@field SessionLoginOK fun(arg1: string?)
+---@field SessionLoginFall fun(arg1: string?)
+---@field SocialLoginOK fun(arg1: string?)
+---@field SocialLoginFall fun(arg1: string?)
+---@field SignOutOK fun(arg1: string?)
+---@field SignOutFall fun(arg1: string?)
+WebGLFirebaseAuth = {}
+
+---@enum WebGLFirebaseAuth.PROVIDER_ID_ENUM
+WebGLFirebaseAuth.PROVIDER_ID_ENUM = {
+  None = 0,
+  Facebook = 1,
+  Apple = 2,
+  Google = 3,
+}
+
+---@class WebGLStore
+
+---@class WebGLStore.Class: Class
+---@field Initialize fun(arg1: any, arg2: string?, arg3: function?)
+---@field Purchase fun(arg1: string?, arg2: string?, arg3: function?)
+---@field Logout fun()
+---@field OnPayStationOK fun(arg1: string?)
+---@field OnPayStationFall fun(arg1: string?)
+---@field TryInventory fun(arg1: (fun(arg1: boolean))?)
+---@field AllConsume fun(arg1: (fun(arg1: boolean))?)
+---@field TryConsumeItem fun(arg1: any, arg2: (fun(arg1: boolean))?)
+---@field ItemCount fun(): integer
+---@field GetItemIndex fun(arg1: integer): InventoryItem.Items?
+---@field GetRecoverItem fun(arg1: integer): InventoryItem.Items?
+---@field mb Engine.Behaviour?
+---@field UserInventoryItems (InventoryItem.Items?)[]
+---@field pendingItems any[]
+WebGLStore = {}
 
 ---@class WebGLUtils
 
