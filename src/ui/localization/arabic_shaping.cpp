@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::u32string_view kLineEnds = U"\r\n";
 constexpr std::u32string_view kTagStarts[] = {U"<color=", U"</color>", U"<size=", U"</size>"};
+constexpr std::size_t kLongestTag = 32;
 // It has no direction of its own.
 constexpr FriBidiChar kStandInForTag = 0xFFFC;
 
@@ -31,8 +32,20 @@ std::u32string_view LeadingTag(std::u32string_view text) {
   if (std::ranges::none_of(kTagStarts, [&](auto start) { return text.starts_with(start); })) {
     return {};
   }
-  const std::size_t end = text.find_first_of(U"<>", 1);
+  const std::size_t end = text.substr(0, kLongestTag).find_first_of(U"<>", 1);
   return end < text.size() && text[end] == U'>' ? text.substr(0, end + 1) : U"";
+}
+
+// Each line is turned by itself, so a tag that runs on is closed at its end and opened again on the
+// next. `open` is that tag, or nothing.
+std::u32string WithOwnTags(std::u32string_view line, std::u32string_view& open) {
+  std::u32string whole = std::u32string(open).append(line);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const std::u32string_view tag = LeadingTag(line.substr(i));
+    if (!tag.empty()) open = tag.starts_with(U"</") ? U"" : tag;
+  }
+  if (!open.empty()) whole += open.starts_with(U"<size") ? U"</size>" : U"</color>";
+  return whole;
 }
 
 std::u32string ShapeLine(std::u32string_view line) {
@@ -78,15 +91,16 @@ std::string ShapeArabic(std::string_view text) {
   const std::u32string characters = Characters(text);
   std::u32string_view rest = std::u32string_view(characters).substr(0, kMaxTextLength);
   std::u32string shaped;
+  std::u32string_view open_tag;
   for (std::size_t end = rest.find_first_of(kLineEnds); end < rest.size();
        end = rest.find_first_of(kLineEnds)) {
     // The spaces at a break take no room there, but would at the line's left.
     const std::u32string_view line = rest.substr(0, end);
-    shaped += ShapeLine(line.substr(0, line.find_last_not_of(U' ') + 1));
+    shaped += ShapeLine(WithOwnTags(line.substr(0, line.find_last_not_of(U' ') + 1), open_tag));
     shaped += rest[end];
     rest.remove_prefix(end + 1);
   }
-  return utf8::utf32to8(shaped + ShapeLine(rest));
+  return utf8::utf32to8(shaped + ShapeLine(WithOwnTags(rest, open_tag)));
 }
 
 }  // namespace rivelane
