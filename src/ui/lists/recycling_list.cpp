@@ -45,7 +45,7 @@ void RecyclingList::ReloadData(bool isReset) {
     ResizeContent();
     if (!isReset) {
       UpdateCells();
-      FillCells();
+      FollowContent();  // It may have been moved in this frame, and its scroll event comes later.
       return;
     }
     for (const Ref<RecycledCell>& cell : std::exchange(cells, {})) {
@@ -115,13 +115,7 @@ void RecyclingList::OnCreate() {
 }
 
 void RecyclingList::OnScrolled(Vector2 /*pos*/) {
-  ChangeCells([&] {
-    // The normalized position is too coarse to tell the direction by: in a long list a small step
-    // does not change it, and in one that fits its view no step does.
-    const float scrolled = Scrolled();
-    ReuseCells(Vector2(Axis().sign * (scrolled - std::exchange(last_scrolled_, scrolled))));
-    FillCells();
-  });
+  ChangeCells([&] { FollowContent(); });
 }
 
 ListAxis RecyclingList::Axis() const {
@@ -161,6 +155,20 @@ void RecyclingList::ResizeContent() {
   axis.SetHead(content, head);
 }
 
+void RecyclingList::FollowContent() {
+  // The normalized position is too coarse to tell the direction by: in a long list a small step
+  // does not change it, and in one that fits its view no step does.
+  const float scrolled = Scrolled();
+  const float onward = scrolled - std::exchange(last_scrolled_, scrolled);
+  ReuseCells(Vector2(Axis().sign * onward));
+  // The head can need a cell before the tail has one to spare.
+  while (onward < 0 && !cells.empty() && HasItem(cells.front()->dataIndex - 1) &&
+         ActiveHeadEdge() < CellsHeadEdge() - spacing) {
+    CreateCell(cells.front()->dataIndex - 1);
+  }
+  FillCells();
+}
+
 void RecyclingList::FillCells() {
   if (cells.empty()) CreateCell(0);
   while (ActiveTailEdge() >= CellsTailEdge() + spacing) {
@@ -187,8 +195,13 @@ void RecyclingList::CreateCell(int index) {
   cell->GetTransform().SetParent(Content(), false);
   RunCellStep(CellStep::Created, *cell);
   UpdateCell(cell, index);
-  PlaceAfter(*cell, cells.empty() ? std::nullopt : std::optional(CellsTailEdge()));
-  cells.push_back(cell);
+  if (!cells.empty() && index < cells.front()->dataIndex) {
+    PlaceBefore(*cell, CellsHeadEdge());
+    cells.push_front(cell);
+  } else {
+    PlaceAfter(*cell, cells.empty() ? std::nullopt : std::optional(CellsTailEdge()));
+    cells.push_back(cell);
+  }
   placed = true;
 }
 
@@ -249,8 +262,12 @@ void RecyclingList::MoveCellLastToFirst() {
   const Ref<RecycledCell> cell = cells.emplace_front(cells.back());
   cells.pop_back();
   UpdateCell(cell, index);
-  Axis().SetTail(cell->GetTransform(), head - spacing);
-  FitAcross(*cell);
+  PlaceBefore(*cell, head);
+}
+
+void RecyclingList::PlaceBefore(RecycledCell& cell, float next_head) const {
+  Axis().SetTail(cell.GetTransform(), next_head - spacing);
+  FitAcross(cell);
 }
 
 void RecyclingList::PlaceAfter(RecycledCell& cell, std::optional<float> previous_tail) const {

@@ -83,6 +83,7 @@ class RecyclingList : public Behaviour {
   bool ChangeCells(const std::function<void()>& work);
 
   void ResizeContent();
+  void FollowContent();
   void FillCells();
   void CreateCell(int index);
   void UpdateCells();
@@ -90,6 +91,7 @@ class RecyclingList : public Behaviour {
   void ReuseCells(Vector2 scrollVector);
   void MoveCellFirstToLast();
   void MoveCellLastToFirst();
+  void PlaceBefore(RecycledCell& cell, float next_head) const;
   void PlaceAfter(RecycledCell& cell, std::optional<float> previous_tail) const;
   void FitAcross(RecycledCell& cell) const;
   void MoveContent(Vector2 position);

@@ -159,6 +159,25 @@ TEST_F(InfinityScrollTest, SelectAndGoToMoveOnlyAVerticalList) {
   EXPECT_THAT(Place("Content").GetAnchoredPosition(), IsAt(0, 0));
 }
 
+TEST_F(InfinityScrollTest, LeavesNoGapOnTheWayBackFromAJump) {
+  ShowList();
+  // Four cells cover the view at the start, and again at item 20; just before it, five are needed.
+  Run("list:UpdateItemCount(50) list.ScrollRect.content.anchoredPosition = {0, 2200}");
+  Step(2);
+  EXPECT_THAT(Shown(), ElementsAre(20, 21, 22, 23));
+
+  Run("list.ScrollRect.content.anchoredPosition = {0, 2150}");
+  Step(2);
+  ASSERT_THAT(Shown(), ElementsAre(19, 20, 21, 22, 23));
+  EXPECT_THAT(BoundsOf(19).Min(), IsAt(0, 360));
+}
+
+TEST_F(InfinityScrollTest, ANewCountInTheFrameOfAJumpMakesNoCellsForTheStretchBetween) {
+  ShowList();
+  Run("list:UpdateItemCount(5000) list:Select(3000) list:UpdateItemCount(5001)");
+  EXPECT_THAT(Shown(), testing::AllOf(testing::Contains(3000), testing::SizeIs(testing::Le(6))));
+}
+
 TEST_F(InfinityScrollTest, SmallStepsThroughAMillionItemsCreateNothing) {
   ShowList();
   Run("list:UpdateItemCount(1000000)");
