@@ -50,8 +50,15 @@ void Tween::RecordOriginal() {
     case Type::WorldPosition: original = transform.GetPosition(); break;
     case Type::Alpha:
       if (!TargetColor) TargetColor = GetComponent<Graphic>();
-      if (TargetColor) originColor = TargetColor->color;
+      RecordColor();
       break;
+  }
+}
+
+// Once for each graphic: a script may name one long after the creation.
+void Tween::RecordColor() {
+  if (TargetColor && std::exchange(origin_graphic_, TargetColor) != TargetColor) {
+    originColor = TargetColor->color;
   }
 }
 
@@ -119,6 +126,7 @@ void Tween::Set(Vector3 target) {
     case Type::Position: return transform.SetLocalPosition(target);
     case Type::WorldPosition: return transform.SetPosition(target);
     case Type::Alpha:
+      RecordColor();
       if (TargetColor) TargetColor->color = {originColor.r, originColor.g, originColor.b, target.x};
       return;
   }

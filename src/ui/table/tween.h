@@ -49,6 +49,7 @@ class Tween : public Behaviour {
   void OnUpdate() override;
 
   void RecordOriginal();
+  void RecordColor();
   bool FollowsAnother() const;
   float Length() const;
   float Progress() const;
@@ -59,6 +60,7 @@ class Tween : public Behaviour {
 
   Vector3 delta{0};
   Color originColor;
+  Ref<Graphic> origin_graphic_;  // Whose colour that is.
   float elapsedTime = 0;
   float elapsedDelayTime = 0;  // Counts down.
   bool isStop = false;

@@ -84,6 +84,13 @@ TEST_F(TableTweenTest, DrivesEachKindOfProperty) {
   }
 }
 
+TEST_F(TableTweenTest, FadesAGraphicThatAScriptGivesItInThatGraphicsOwnColour) {
+  MakeTween(R"({"from": [0, 0, 0], "to": [1, 0, 0]})");
+  Run("tween.type = Tween.Type.Alpha tween.TargetColor = mover:Get(Engine.Image)");
+  Step(30);
+  Run("local c = tween.TargetColor.color expect_near({c.r, c.g, c.a}, {1, 0.5, 0.5})");
+}
+
 TEST_F(TableTweenTest, OnlyTheFirstOfAChainShowsItsStart) {
   MakeTween(R"([{"delay": 1}, {"type": "Position", "delay": 3, "from": [7, 0, 0]}])");
   EXPECT_EQ(XAfter(1), 100);
