@@ -11,6 +11,7 @@
 #include "ui/behaviours/sound_triggers.h"
 #include "ui/behaviours/toggle_component.h"
 #include "ui/behaviours/tween_animation_helper.h"
+#include "ui/describe_hook.h"
 #include "ui/describe_pointer_step.h"
 
 namespace rivelane {
@@ -18,20 +19,14 @@ namespace {
 
 using reflect::Registry;
 
-auto SetterOf(std::function<void()> LuaBehaviour::*callback) {
-  return [callback](LuaBehaviour& self, const std::function<void()>& function) {
-    self.*callback = function;
-  };
-}
-
 void DescribeScriptedBehaviours(Registry& registry) {
   registry.Class<LuaBehaviour, Behaviour>("Bridge.LuaBehaviour")
       .Property("Data", &LuaBehaviour::Data)
-      .WriteOnly("OnEnableFunc", SetterOf(&LuaBehaviour::onEnable))
-      .WriteOnly("OnDisableFunc", SetterOf(&LuaBehaviour::onDisable))
-      .WriteOnly("OnDestroyFunc", SetterOf(&LuaBehaviour::onDestroy))
-      .WriteOnly("OnStartFunc", SetterOf(&LuaBehaviour::onStart))
-      .WriteOnly("OnUpdateFunc", SetterOf(&LuaBehaviour::onUpdate));
+      .WriteOnly("OnEnableFunc", Setter(&LuaBehaviour::onEnable))
+      .WriteOnly("OnDisableFunc", Setter(&LuaBehaviour::onDisable))
+      .WriteOnly("OnDestroyFunc", Setter(&LuaBehaviour::onDestroy))
+      .WriteOnly("OnStartFunc", Setter(&LuaBehaviour::onStart))
+      .WriteOnly("OnUpdateFunc", Setter(&LuaBehaviour::onUpdate));
 
   registry.Class<JustShot, Behaviour>("JustShot")
       .StaticField("walk", &JustShot::walk)

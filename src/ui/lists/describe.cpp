@@ -3,6 +3,7 @@
 #include <string>
 
 #include "reflect/registry.h"
+#include "ui/describe_hook.h"
 #include "ui/lists/child_scroll_rect.h"
 #include "ui/lists/easing.h"
 #include "ui/lists/indicator_component.h"
@@ -16,12 +17,6 @@ namespace {
 
 using reflect::Registry;
 using reflect::WithParameters;
-
-// The setter of a hook, which scripts cannot read back.
-template <class T, class Hook>
-auto Setter(Hook T::*hook) {
-  return [hook](T& self, const Hook& function) { self.*hook = function; };
-}
 
 template <class Family>
 void DescribeEasingFamily(Registry& registry, const std::string& name) {
