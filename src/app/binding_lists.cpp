@@ -48,7 +48,7 @@ constexpr std::string_view kCustom[] = {
     "HoldemHand", "HandTypes", "HandType",
 
     // User interface
-    "LuaInfinityScroll", "LuaInfinityScrollCell", "InfinityScroll<LuaData>", "Easing",
+    "LuaInfinityScroll", "LuaInfinityScrollCell", "InfinityScroll_LuaData", "Easing",
     "HomeChildScrollRect", "ScrollRectSynchronizer", "Bridge.LuaScrollRect", "Bridge.Delegates",
     "CashGameScrollSnap", "SitandGoScrollSnap",
     "Ostrand.LocalizeManager", "LocalizeOrdinal", "Language",

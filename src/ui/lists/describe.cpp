@@ -76,7 +76,7 @@ void DescribeScriptLists(Registry& registry) {
   registry.Class<LuaData>("LuaData").Record();
 
   using Base = InfinityScroll<LuaData>;
-  registry.Class<Base, RecyclingList>("InfinityScroll<LuaData>")
+  registry.Class<Base, RecyclingList>("InfinityScroll_LuaData")
       .Property("CellData", &Base::GetCellData, &Base::SetCellData);
 
   using List = LuaInfinityScroll;
