@@ -59,6 +59,7 @@ constexpr std::string_view kCustom[] = {
     "LocalizeTextComponent", "LocalizeSpriteComponent",
     "MoneyPalicy", "TextRoller", "NameTextRoller",
     "Popups", "LuaPopup", "QuitGamePopup",
+    "DailyStreakComponent",
 
     // Platform services
     "Ostrand.Platform", "Ostrand.PlatformType", "Bridge.Platform", "GetAppInfo",

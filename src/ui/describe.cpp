@@ -6,6 +6,7 @@ void DescribeUi(reflect::Registry& registry) {
   // A class comes after its base.
   DescribeLocalization(registry);
   DescribeLists(registry);
+  DescribeProfile(registry);
   DescribeTable(registry);
   DescribeBehaviours(registry);
   DescribeTooltips(registry);

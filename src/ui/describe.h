@@ -10,6 +10,7 @@ void DescribeUi(reflect::Registry& registry);
 
 void DescribeLocalization(reflect::Registry& registry);
 void DescribeLists(reflect::Registry& registry);
+void DescribeProfile(reflect::Registry& registry);
 void DescribeTable(reflect::Registry& registry);
 void DescribeBehaviours(reflect::Registry& registry);
 void DescribeTooltips(reflect::Registry& registry);
