@@ -12,6 +12,7 @@ void DescribeUi(reflect::Registry& registry) {
   DescribeTooltips(registry);
   DescribeTextDisplay(registry);
   DescribePopups(registry);
+  DescribeHallOfFame(registry);
 }
 
 }  // namespace rivelane

@@ -16,5 +16,6 @@ void DescribeBehaviours(reflect::Registry& registry);
 void DescribeTooltips(reflect::Registry& registry);
 void DescribeTextDisplay(reflect::Registry& registry);
 void DescribePopups(reflect::Registry& registry);
+void DescribeHallOfFame(reflect::Registry& registry);
 
 }  // namespace rivelane

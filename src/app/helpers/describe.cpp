@@ -38,6 +38,7 @@ void DescribeLogin(Library& library) {
       .Function("GetShortLink", GetShortLink)
       .Function("GetHostID", Bridge::Helpers::GetHostID)
       .Function("GetRejoinRoomId", GetRejoinRoomId)
+      .Function("TopPlayerHOFPopupOpen", TopPlayerHOFPopupOpen)
       .Function("SelectServerHelper_Run", [](const Value& /*intro*/) { return Value(); });
 }
 

@@ -6,8 +6,10 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "engine/pictures/texture.h"
+#include "foundation/routines/coroutine_ex.h"
 #include "host/numbers/integer_box.h"
 #include "protocol/messages.h"
+#include "ui/hall_of_fame/top_player_hof_popup.h"
 #include "ui/localization/localize_manager.h"
 
 namespace rivelane {
@@ -37,6 +39,10 @@ std::string GetSeasonString(std::int64_t seasonId) {
   const std::string pattern = LocalizeManager::GetText(kPatternKey);
   return Format(pattern, id.substr(0, kYearDigits),
                 LocalizeManager::GetText(kKeyBeforeJanuary + month));
+}
+
+void TopPlayerHOFPopupOpen(int season_id) {
+  CoroutineExHelper::Start(TopPlayerHOFPopup::Open(season_id));
 }
 
 Shared<Texture> CalculateTexture(int width, int height, float radius, float center_x,

@@ -20,6 +20,9 @@ void GetRejoinRoomId(const Protobuf::LoginRes& answer, const Shared<reflect::Fun
 // a shorter one throws OutOfRangeError.
 std::string GetSeasonString(std::int64_t seasonId);
 
+// Returns at once; the hall of fame opens when its list of seasons is there.
+void TopPlayerHOFPopupOpen(int season_id);
+
 // The disc around a point of `source`, in the bottom left corner of a transparent picture.
 Shared<Texture> CalculateTexture(int width, int height, float radius, float center_x,
                                  float center_y, const Texture& source);

@@ -40,21 +40,17 @@ void SetPreference(const Profile::Data& data, const Structs::UserPlaySummary& pl
 
 // `build` is one of those of Symbols.
 void ReplaceTrophy(Ref<GameObject>& trophy, Ref<Transform> place, auto build, std::int64_t id,
-             auto... more) {
+                   auto... more) {
   ObjectPool::Push(std::exchange(trophy, nullptr));
   if (id > 0 && place) trophy = build(place, id, more...);
 }
 
 Ref<Transform> PlaceOfEffect(const Profile::Data& data, SymbolType type) {
   switch (type) {
-    case SymbolType::Rings:
-      return data.RingPos;
-    case SymbolType::Bracelets:
-      return data.BraceletPos;
-    case SymbolType::Crowns:
-      return data.CrownPos;
-    default:
-      return nullptr;
+    case SymbolType::Rings: return data.RingPos;
+    case SymbolType::Bracelets: return data.BraceletPos;
+    case SymbolType::Crowns: return data.CrownPos;
+    default: return nullptr;
   }
 }
 

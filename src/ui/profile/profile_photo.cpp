@@ -22,13 +22,16 @@ constexpr int kLongestDelayMs = 4000;
 struct Waiting : std::vector<Ref<Profile::Data>> {};
 
 void StopWaiting(const Profile::Data& data) {
-  std::erase_if(Immortal<Waiting>(), [&](Ref<Profile::Data> one) { return !one || one.Get() == &data; });
+  std::erase_if(Immortal<Waiting>(),
+                [&](Ref<Profile::Data> one) { return !one || one.Get() == &data; });
 }
 
 // One player often shows in several profiles, and those share a download.
 void GiveUpDownload(const Profile::Data& data) {
   StopWaiting(data);
-  const auto shares_it = [&](Ref<Profile::Data> other) { return other->requestId == data.requestId; };
+  const auto shares_it = [&](Ref<Profile::Data> other) {
+    return other->requestId == data.requestId;
+  };
   if (std::ranges::none_of(Immortal<Waiting>(), shares_it)) TextureDownloader::Cancel(data.url);
 }
 
@@ -46,7 +49,9 @@ void ShowIndicator(Profile::Data& data) {
   if (data.DownloadingGo) data.DownloadingGo->SetActive(true);
 }
 
-void RemoveIndicator(Profile::Data& data) { ObjectPool::Push(std::exchange(data.DownloadingGo, nullptr)); }
+void RemoveIndicator(Profile::Data& data) {
+  ObjectPool::Push(std::exchange(data.DownloadingGo, nullptr));
+}
 
 void RequestPhoto(Profile::Data& data, const std::string& url) {
   const auto on_answer = [asker = Ref(data)](const std::string& /*url*/, std::int32_t id,
