@@ -213,12 +213,15 @@ TEST_F(CrashReportTest, ReportsGoOnAfterAScreenshotFailsOrIsStopped) {
   EXPECT_THAT(Stored(), testing::Each(testing::Field(&CrashReportInfo::m_imgPath, IsEmpty())));
 }
 
+// Not inlined, so that it has a frame of its own in the trace.
+[[gnu::noinline]] void FailFatally() { throw FormatError("fatal"); }
+
 TEST_F(CrashReportTest, AFailureThatEndsTheProcessIsSavedFirst) {
   const int signal = InAProcessOfItsOwn([this] {
     GetEngine();
     Config::ServerType = "Beta";
     Step();
-    std::thread([] { throw FormatError("fatal"); }).join();
+    std::thread(FailFatally).join();
   });
 
   EXPECT_EQ(signal, SIGABRT);
