@@ -1,86 +1,11 @@
-#include <csignal>
-#include <cstdlib>
-
-#include <CLI/CLI.hpp>
-#include <fmt/format.h>
-
-#include "app/program.h"
-#include "base/files.h"
-#include "engine/canvas/scene_drawing.h"
-#include "engine/core/application.h"
-#include "host/version.h"
-
-namespace rivelane {
-namespace {
-
-namespace fs = std::filesystem;
-
-// By the XDG convention, which counts a relative or empty value as not set.
-fs::path DefaultDataFolder() {
-  const auto variable = [](const char* name) {
-    const char* value = std::getenv(name);
-    return fs::path(value ? value : "");
-  };
-  const fs::path data_home = variable("XDG_DATA_HOME");
-  return (data_home.is_absolute() ? data_home : variable("HOME") / ".local/share") / "rivelane";
-}
-
-void QuitOnSignals() {
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Application::Quit(); });
-  // A peer that hangs up is an error to handle, not the end of the process.
-  std::signal(SIGPIPE, SIG_IGN);
-}
-
-int Main(int argc, char** argv) {
-  ProgramOptions options;
-  options.engine.data_folder = DefaultDataFolder();
-  std::vector<fs::path> overlays;
-  ScreenOptions& screen = options.engine.screen;
-  std::optional<int> frames;
-  std::optional<fs::path> screenshot;
-
-  CLI::App command("Hosts the Lua scripts of an online hold'em client.", "rivelane");
-  command.set_version_flag("--version", fmt::format("Rivelane {}", BuildVersion::VersionStr));
-  command
-      .add_option("--resources", overlays, "Lay a folder over the built-in resources; repeatable")
-      ->check(CLI::ExistingDirectory)
-      ->option_text("DIR");
-  command.add_option("--settings", options.settings_file, "Merge a JSON file over the settings")
-      ->option_text("FILE");
-  command.add_option("--data-dir", options.engine.data_folder, "Where to keep what is stored")
-      ->option_text("DIR");
-  command.add_flag("--headless", screen.headless, "Open no window");
-  command
-      .add_option_function<std::pair<int, int>>(
-          "--size", [&](const auto& size) { std::tie(screen.width, screen.height) = size; },
-          "The screen's size in pixels; 720x1280 unless given")
-      ->delimiter('x')
-      ->option_text("WxH");
-  command.add_option("--screenshot", screenshot, "Save the last frame")->option_text("FILE.png");
-  command.add_option("--frames", frames, "Quit after this many frames")
-      ->check(CLI::Range(0, std::numeric_limits<int>::max()))
-      ->option_text("N");
-  CLI11_PARSE(command, argc, argv);
-
-  options.engine.resource_folders = std::move(overlays);
-  options.engine.resource_folders.insert(options.engine.resource_folders.begin(),
-                                         Application::InstallFolder() / "resources");
-  QuitOnSignals();
-  SystemClock clock;
-  Program program(options, clock);
-  program.GetEngine().Run(frames);
-  if (screenshot) ReplaceFile(*screenshot, AsText(CaptureScreen()->EncodeToPNG()));
-  return EXIT_SUCCESS;
-}
-
-}  // namespace
-}  // namespace rivelane
+#include "app/command_line.h"
 
 int main(int argc, char** argv) {
-  try {
-    return rivelane::Main(argc, argv);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "rivelane: {}\n", error.what());
-    return EXIT_FAILURE;
-  }
+  using namespace rivelane;
+  return RunCommandLine(argc, argv, [](const CommandLine& given) {
+    SystemClock clock;
+    Program program(given.program, clock);
+    program.GetEngine().Run(given.frames);
+    given.SaveScreenshot();
+  });
 }

@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <span>
+
 #include <fmt/format.h>
 
 #include "app/binding_lists.h"
@@ -21,6 +23,8 @@
 namespace rivelane {
 namespace {
 
+constexpr const char* kSettingsFile = "settings.json";
+
 void AddServiceComponents(GameObject& host) {
   host.AddComponent<FirebaseInit>();
   host.AddComponent<PushMnager>();
@@ -31,7 +35,11 @@ void AddServiceComponents(GameObject& host) {
 }  // namespace
 
 Program::Program(const ProgramOptions& options, Clock& clock) {
-  Settings::MergeFile(options.engine.resource_folders.at(0) / "settings.json");
+  const auto& folders = options.engine.resource_folders;
+  Settings::MergeFile(folders.at(0) / kSettingsFile);
+  for (const auto& overlay : std::span(folders).subspan(1)) {
+    if (exists(overlay / kSettingsFile)) Settings::MergeFile(overlay / kSettingsFile);
+  }
   if (options.settings_file) Settings::MergeFile(*options.settings_file);
 
   DescribeEverything();

@@ -9,7 +9,8 @@
 namespace rivelane {
 
 struct ProgramOptions {
-  // The first resource folder is the built-in one, whose settings.json holds the defaults.
+  // The first resource folder is the built-in one, whose settings.json holds the defaults. Those
+  // of the other folders, and then `settings_file`, are merged over it.
   EngineOptions engine;
   std::optional<std::filesystem::path> settings_file;
 };

@@ -64,6 +64,11 @@ class LoopbackServer::Core {
     return requests_;
   }
 
+  void ForgetRequests() {
+    const std::scoped_lock lock(mutex_);
+    requests_.clear();
+  }
+
   void Forget(int connection) { connections_.erase(connection); }
   SSL_CTX* Tls() const { return tls_.get(); }
   std::uint16_t Port() const { return port_; }
@@ -315,5 +320,7 @@ void LoopbackServer::Hold(const std::string& path,
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const { return core_->Requests(); }
+
+void LoopbackServer::ForgetRequests() { core_->ForgetRequests(); }
 
 }  // namespace rivelane

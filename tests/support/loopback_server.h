@@ -92,6 +92,8 @@ class LoopbackServer {
 
   // Every request so far, oldest first, WebSocket handshakes among them.
   std::vector<Request> Requests() const;
+  // For a long run, in which that list would only grow.
+  void ForgetRequests();
 
  private:
   std::unique_ptr<Core> core_;

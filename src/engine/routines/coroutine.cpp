@@ -1,5 +1,6 @@
 #include "engine/routines/coroutine.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/immortal.h"
@@ -16,6 +17,10 @@ struct Running : std::vector<Shared<Coroutine>> {};
 void Coroutine::Stop() {
   is_waiting_ = nullptr;
   stack_.Abandon();
+}
+
+std::size_t Coroutine::CountRunning() {
+  return std::ranges::count_if(Immortal<Running>(), &Coroutine::IsRunning);
 }
 
 void Coroutine::Start(const Shared<Coroutine>& coroutine) {

@@ -19,6 +19,9 @@ class Coroutine {
   // Safe from inside one of its own steps, which then is its last.
   void Stop();
 
+  // For finding leaks.
+  static std::size_t CountRunning();
+
  private:
   friend class Behaviour;
   friend class Engine;
