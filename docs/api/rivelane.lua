@@ -459,6 +459,14 @@ ClipBoard = {}
 ---@class CurveHolder.Class: Engine.Behaviour.Class
 CurveHolder = {}
 
+---@class DailyStreakComponent: Engine.Behaviour
+---@field Init fun(self: DailyStreakComponent, arg1: boolean)
+---@field Set fun(self: DailyStreakComponent, arg1: integer)
+---@field ShowFull fun(self: DailyStreakComponent, arg1: integer): Engine.Routine?
+
+---@class DailyStreakComponent.Class: Engine.Behaviour.Class
+DailyStreakComponent = {}
+
 ---@class Device.AdRequest
 ---@field keywords ListString
 ---@field extras Dictionary_String_String
@@ -1887,13 +1895,13 @@ HomeChildScrollRect = {}
 ---@field rm Device.ReviewManager?
 InAppReview = {}
 
----@class InfinityScroll<LuaData>: RecyclingList
+---@class InfinityScrollCell<LuaData>: RecycledCell
+
+---@class InfinityScroll_LuaData: RecyclingList
 ---@field CellData LuaData[]
 
----@class InfinityScroll<LuaData>.Class: Class
-InfinityScroll<LuaData> = {}
-
----@class InfinityScrollCell<LuaData>: RecycledCell
+---@class InfinityScroll_LuaData.Class: Class
+InfinityScroll_LuaData = {}
 
 ---@class InventoryItem.Items
 ---@field sku string
@@ -2148,7 +2156,7 @@ Long = {}
 
 ---@class LuaData
 
----@class LuaInfinityScroll: InfinityScroll<LuaData>
+---@class LuaInfinityScroll: InfinityScroll_LuaData
 ---@field OnCreatedCellFunc (fun(arg1: InfinityScrollCell<LuaData>))? # write-only
 ---@field PreUpdateCellFunc (fun(arg1: InfinityScrollCell<LuaData>))? # write-only
 ---@field UpdatedCellFunc (fun(arg1: InfinityScrollCell<LuaData>))? # write-only
@@ -2158,7 +2166,7 @@ Long = {}
 ---@field UpdateContentSize fun(self: LuaInfinityScroll)
 ---@field Reload fun(self: LuaInfinityScroll)
 
----@class LuaInfinityScroll.Class: InfinityScroll<LuaData>.Class
+---@class LuaInfinityScroll.Class: InfinityScroll_LuaData.Class
 LuaInfinityScroll = {}
 
 ---@class LuaInfinityScrollCell: InfinityScrollCell<LuaData>
@@ -2411,6 +2419,7 @@ Ostrand.Login.ErrorType = {
 ---@field GetShortLink fun(arg1: string, arg2: (fun(arg1: string))?): Engine.Routine?
 ---@field GetHostID fun(arg1: string): integer
 ---@field GetRejoinRoomId fun(arg1: LoginRes|table, arg2: function?)
+---@field TopPlayerHOFPopupOpen fun(arg1: integer)
 ---@field SelectServerHelper_Run fun(arg1: any): any
 ---@field String_Format_1 fun(arg1: string, ...: any): string
 ---@field String_Format_2 fun(arg1: string, ...: any): string

@@ -27,51 +27,53 @@ constexpr std::string_view kLayers[] = {"Engine.", "System.", "Web.", "Device."}
 
 // clang-format off
 constexpr std::string_view kCustom[] = {
-    // Collections
-    "ListInt", "ListString", "ListLong", "ListULong",
-    "Dictionary_Int_String", "Dictionary_String_String", "Dictionary_Int_Int",
-
     // Foundation
-    "AnimationHelper", "RectTransformHelper", "SafeScreenSize",
-    "TimeUtils", "Sound", "AudioLayer", "AudioType",
+    "AnimationHelper", "RectTransformHelper", "SafeScreenSize", "TimeUtils",
+    "Sound", "AudioLayer", "AudioType",
 
     // Application host
-    "Ostrand.App", "Ostrand.StartUp",
-    "Ostrand.Assets", "Ostrand.AssetBundles",
+    "Ostrand.App", "Ostrand.Socket", "Ostrand.HTTP", "Bridge.HTTP", "Bridge.Cache",
+    "Ostrand.Assets", "Ostrand.AssetBundles", "TextureDownloader",
     "Long", "ULong", "Ostrand.NumberHelper", "Bridge.HandValue", "Bridge.Bit32",
-    "Ostrand.Config", "Ostrand.Config.ErrorType", "Ostrand.Login", "Ostrand.Login.ErrorType",
-    "Ostrand.Socket", "Ostrand.HTTP", "Bridge.HTTP", "Bridge.Cache", "TextureDownloader",
-    "Bridge.Base64", "Bridge.UTF8", "Bridge.GZip", "Bridge.LocalStorage", "Bridge.TimeUtils",
-    "Bridge.AbbrevationUtility", "Bridge.LuaString", "Bridge.Helpers", "Bridge.TweenOps",
+    "Bridge.Base64", "Bridge.UTF8", "Bridge.GZip", "Bridge.LocalStorage",
+    "Bridge.AbbrevationUtility", "Bridge.TimeUtils", "Bridge.LuaString", "Bridge.Helpers",
+    "Bridge.TweenOps",
 
     // Hand evaluation
     "HoldemHand", "HandTypes", "HandType",
 
     // User interface
-    "LuaInfinityScroll", "LuaInfinityScrollCell", "InfinityScroll_LuaData", "Easing",
-    "HomeChildScrollRect", "ScrollRectSynchronizer", "Bridge.LuaScrollRect", "Bridge.Delegates",
-    "CashGameScrollSnap", "SitandGoScrollSnap",
-    "Ostrand.LocalizeManager", "LocalizeOrdinal", "Language",
-    "CardManager", "UICard", "Tween", "Tween.Type", "Tween.PlayType",
-    "NonDrawBox", "NonDrawButton", "UIButtonScale", "ToolTip", "ToolTipType",
-    "Bridge.LuaBehaviour", "ButtonTouchHandler", "ChangeColorAllChildren", "CurveHolder",
-    "UIObject", "JustShot", "TweenAnimationHelper",
-    "LocalizeTextComponent", "LocalizeSpriteComponent",
-    "MoneyPalicy", "TextRoller", "NameTextRoller",
-    "Popups", "LuaPopup", "QuitGamePopup",
-    "DailyStreakComponent",
+    "Ostrand.LocalizeManager", "LocalizeTextComponent", "LocalizeSpriteComponent",
+    "LocalizeOrdinal", "Language",
+    "UICard", "CardManager", "NonDrawBox", "NonDrawButton", "Tween", "UIButtonScale", "UIObject",
+    "TextRoller", "NameTextRoller", "TweenAnimationHelper", "DailyStreakComponent",
+    "LuaInfinityScroll", "LuaInfinityScrollCell", "InfinityScroll_LuaData",
+    "ScrollRectSynchronizer", "ButtonTouchHandler", "CurveHolder", "Easing",
+    "ChangeColorAllChildren", "CashGameScrollSnap", "SitandGoScrollSnap", "HomeChildScrollRect",
+    "JustShot", "MoneyPalicy", "Popups", "LuaPopup", "QuitGamePopup", "ToolTip", "ToolTipType",
+    "Bridge.Delegates", "Bridge.LuaBehaviour", "Bridge.LuaScrollRect",
 
     // Platform services
-    "Ostrand.Platform", "Ostrand.PlatformType", "Bridge.Platform", "GetAppInfo",
-    "StatusBarManager", "InAppReview", "NativeShare", "ClipBoard",
-    "FBManager", "AdMob", "Bridge.GoogleUmp", "CIronSource", "IronSourceResult",
-    "FirebaseInit", "PushManager", "LocalPushManager", "LocalPushManager.TYPE",
-    "WebGLUtils", "WebGLFirebaseAuth", "WebGLFirebaseAuth.PROVIDER_ID_ENUM", "WebGLStore",
-    "InventoryItem.Items",
+    "Ostrand.Platform", "Ostrand.PlatformType", "Bridge.Platform", "AdMob", "Bridge.GoogleUmp",
+    "FBManager", "FirebaseInit",
+    "WebGLFirebaseAuth", "WebGLUtils", "WebGLStore", "InventoryItem.Items",
+    "LocalPushManager", "LocalPushManager.TYPE", "PushManager", "StatusBarManager", "InAppReview",
+    "CIronSource", "IronSourceResult", "ClipBoard", "NativeShare", "GetAppInfo",
 };
 
-constexpr std::string_view kManual[] = {
-    "Ostrand.Lua", "Store", "GoogleLogin", "AppleLogin",
+constexpr std::string_view kManual[] = {"Ostrand.Lua", "Store", "GoogleLogin", "AppleLogin"};
+
+// On neither list, and yet scripts need them by name.
+constexpr std::string_view kUnlisted[] = {
+    "Ostrand.StartUp", "Ostrand.Config", "Ostrand.Login",
+
+    // The enumerations that these and the listed classes take
+    "Ostrand.Config.ErrorType", "Ostrand.Login.ErrorType", "Tween.Type", "Tween.PlayType",
+    "WebGLFirebaseAuth.PROVIDER_ID_ENUM",
+
+    // Collections
+    "ListInt", "ListString", "ListLong", "ListULong",
+    "Dictionary_Int_String", "Dictionary_String_String", "Dictionary_Int_Int",
 };
 // clang-format on
 
@@ -114,7 +116,8 @@ BindList AllBindings() {
   BindList all;
   std::ranges::copy_if(reflect::Registry::Instance().Types(), std::back_inserter(all),
                        BelongsToALayer);
-  for (const BindList& list : {BindCustom::GetBindList(), BindManual::GetBindList()}) {
+  for (const BindList& list :
+       {Named(kUnlisted), BindCustom::GetBindList(), BindManual::GetBindList()}) {
     all.insert(all.end(), list.begin(), list.end());
   }
   return all;

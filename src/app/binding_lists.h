@@ -20,7 +20,8 @@ struct BindManual {
 // Describes every class of every floor. Once in a process.
 void DescribeEverything();
 
-// In the order of registration: the classes of our own layers, BindCustom, BindManual.
+// In the order of registration: the classes of our own layers, the few that are on no list,
+// BindCustom, BindManual.
 BindList AllBindings();
 
 }  // namespace rivelane
