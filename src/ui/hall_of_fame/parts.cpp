@@ -4,20 +4,11 @@
 
 #include "base/numbers.h"
 #include "foundation/assets/assets.h"
-#include "ui/localization/localize_text_component.h"
 
 namespace rivelane {
 
 Ref<GameObject> CreateHallOfFamePart(std::string_view name, Transform& parent) {
   return Assets::Instantiate(fmt::format("Prefabs/Popups/TopPlayer_HOF/{}", name), parent);
-}
-
-void ShowLiteral(Ref<TextGraphic> text, const std::string& literal) {
-  if (const auto localized = text->GetComponent<LocalizeTextComponent>()) {
-    localized->SetText(literal);
-  } else {
-    text->SetText(literal);
-  }
 }
 
 std::optional<std::int64_t> TrophyIdIn(const Value& answer) {

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "engine/scene/game_object.h"
@@ -11,15 +10,10 @@
 
 namespace rivelane {
 
-class TextGraphic;
-
 inline constexpr float kSpareCellSize = 100;  // Of a cell beyond the ends of its list.
 
 // From the folder of the hall of fame's templates. Null if there is none of that name.
 Ref<GameObject> CreateHallOfFamePart(std::string_view name, Transform& parent);
-
-// Through the text's LocalizeTextComponent, if it has one, so that Arabic reads as it should.
-void ShowLiteral(Ref<TextGraphic> text, const std::string& literal);
 
 // A script's number, cut to an integer. Nothing for any other answer.
 std::optional<std::int64_t> TrophyIdIn(const Value& answer);

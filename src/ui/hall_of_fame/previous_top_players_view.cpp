@@ -12,6 +12,7 @@
 #include "host/lua.h"
 #include "ui/hall_of_fame/parts.h"
 #include "ui/localization/localize_manager.h"
+#include "ui/localization/show_literal.h"
 #include "ui/profile/profile.h"
 
 namespace rivelane {

@@ -17,6 +17,7 @@
 #include "ui/hall_of_fame/parts.h"
 #include "ui/hall_of_fame/previous_top_players_view.h"
 #include "ui/hall_of_fame/top_player_hof_scroll_view.h"
+#include "ui/localization/show_literal.h"
 #include "ui/popups/popup.h"
 
 namespace rivelane {

@@ -9,6 +9,7 @@
 #include "host/lua.h"
 #include "ui/hall_of_fame/parts.h"
 #include "ui/localization/localize_manager.h"
+#include "ui/localization/show_literal.h"
 #include "ui/profile/profile.h"
 #include "ui/text/money_palicy.h"
 #include "ui/text/name_text_roller.h"

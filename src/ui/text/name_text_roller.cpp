@@ -4,7 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
-#include "ui/localization/localize_text_component.h"
+#include "ui/localization/show_literal.h"
 
 namespace rivelane {
 namespace {
@@ -18,11 +18,7 @@ constexpr float kSwayRoom = 1.5F;
 
 void NameTextRoller::Set(const std::string& name) {
   Initialize();
-  if (const auto localized = text->GetComponent<LocalizeTextComponent>()) {
-    localized->SetText(name);
-  } else {
-    text->SetText(name);
-  }
+  ShowLiteral(text, name);
 
   const float size = GetTransform().GetSizeDelta().x;
   const float width = text->GetPreferredWidth();
