@@ -173,6 +173,8 @@ TEST_F(HallOfFameTest, ListsEachSeasonUnderItsOwnYearWithTheChampionsItHas) {
   EXPECT_THAT(Shown(SeasonList()),
               ElementsAre("January 2025", "Year 2025", "December 2024", "November 2024",
                           "Year 2024", "February 2021", "Year 2021", "Year 2019"));
+  // The list grows upward, which is what puts a title above the seasons that come before it.
+  EXPECT_GT(RowOf(SeasonList(), 1).GetPosition().y, RowOf(SeasonList(), 0).GetPosition().y);
   EXPECT_THAT(Crowns(0), ElementsAre("11", "12", "13", "10"));
   EXPECT_THAT(Crowns(3), ElementsAre("", "", "13", "10"));
   EXPECT_THAT(Crowns(5), ElementsAre("none", "", "", ""));
@@ -190,7 +192,7 @@ TEST_F(HallOfFameTest, AReusedCellKeepsNothingOfItsLastSeason) {
     seasons.push_back(Season(202300 + month, {12}));
   }
   OpenWith(seasons);
-  for (int i = 0; i < 2; ++i) pointer_.Drag(Spot(360, 100), {0, 800});
+  for (int i = 0; i < 2; ++i) pointer_.Drag(Spot(360, 1000), {0, -800});
   EXPECT_THAT(Crowns(14), ElementsAre("", "12", "", ""));
 
   server_.Serve("/202311", {.body = RankingAnswer({})});
