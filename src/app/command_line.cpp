@@ -51,10 +51,15 @@ int ParseAndRun(int argc, char** argv, const std::function<void(CommandLine)>& r
       ->option_text("DIR");
   command.add_flag("--headless", screen.headless, "Open no window");
   command
-      .add_option_function<std::pair<int, int>>(
-          "--size", [&](const auto& size) { std::tie(screen.width, screen.height) = size; },
+      .add_option_function<std::vector<int>>(
+          "--size",
+          [&](const auto& size) {
+            screen.width = size.at(0);
+            screen.height = size.at(1);
+          },
           "The screen's size in pixels; 720x1280 unless given")
       ->delimiter('x')
+      ->expected(2)
       ->option_text("WxH");
   command.add_option("--screenshot", given.screenshot, "Save the last frame")
       ->option_text("FILE.png");
