@@ -14,6 +14,7 @@
 #include "host/network/config.h"
 #include "host/version.h"
 #include "net/http_client.h"
+#include "protocol/library_log.h"
 #include "reflect/access.h"
 
 namespace rivelane {
@@ -112,6 +113,7 @@ void App::OnCreate() {
 void App::OnStart() {
   if (Self() != this) return;
   Input::multiTouchEnabled = false;
+  Protobuf::RouteLibraryLog([](std::string_view line) { Debug::LogWarning(line); });
   AddCrashReporter(GetGameObject());
   if (const auto& add = Immortal<StartSteps>().add_components) add(GetGameObject());
   StartScripts();

@@ -3,6 +3,8 @@
 #include "engine/scene/scene.h"
 #include "host/app.h"
 #include "host/lua.h"
+#include "protocol/codec.h"
+#include "protocol/messages.h"
 #include "reflect/access.h"
 #include "support/script_test.h"
 
@@ -25,6 +27,17 @@ TEST_F(Boot, ModulesComeFromTheBundleHookFirstAndThenTheResources) {
     expect(Ostrand.Lua.LoadFile("table.v2"), {"downloaded", 2})
     expect(tablelength({1, 2, a = 1, b = 2, c = 3}), 5)
   )lua");
+}
+
+TEST_F(Boot, TheProtocolLibrarysOwnLinesAreWarningsOfOurLog) {
+  Run("started = true");
+  testing::internal::CaptureStderr();
+  Protobuf::ChatReq chat;
+  chat.set_message("\xFF");
+  Protobuf::Encode(chat);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::Not(testing::HasSubstr("[libprotobuf")));
+  EXPECT_THAT(TakeLogged(LogType::Warning), Mention("protobuf error: String field"));
 }
 
 TEST_F(Boot, AModuleThatIsMissingOrOutsideIsLoggedAndNotFound) {

@@ -1,17 +1,22 @@
 #include "protocol/codec.h"
 
+#include <fstream>
 #include <random>
+#include <sstream>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <google/protobuf/descriptor.pb.h>
 
 #include "base/errors.h"
 #include "base/strings.h"
+#include "protocol/library_log.h"
 #include "protocol/messages.h"
 
 namespace rivelane::Protobuf {
 namespace {
 
+using google::protobuf::FieldDescriptor;
 using testing::ElementsAre;
 using testing::StrEq;
 using testing::ThrowsMessage;
@@ -27,6 +32,45 @@ std::unique_ptr<Message> Read(std::string_view name, std::string_view hex) {
   std::unique_ptr<Message> message(Prototype(name).New());
   ParseInto(*message, Hex(hex));
   return message;
+}
+
+// One line a field: "PlaySummary 2 PlayerId uint64", with "repeated", "map<int32, T>" and the
+// choice that a member belongs to.
+std::string FieldList(const google::protobuf::FileDescriptor& file) {
+  std::string list = fmt::format("# {}\n", file.name());
+  for (int m = 0; m < file.message_type_count(); ++m) {
+    const Descriptor& message = *file.message_type(m);
+    for (int f = 0; f < message.field_count(); ++f) {
+      const FieldDescriptor& field = *message.field(f);
+      const auto type_of = [](const FieldDescriptor& of) -> std::string {
+        if (of.message_type()) return of.message_type()->name();
+        if (of.enum_type()) return of.enum_type()->name();
+        return of.type_name();
+      };
+      std::string type = type_of(field);
+      if (field.is_map()) {
+        type = fmt::format("map<{}, {}>", type_of(*field.message_type()->map_key()),
+                           type_of(*field.message_type()->map_value()));
+      } else if (field.is_repeated()) {
+        type = "repeated " + type;
+      }
+      list += fmt::format("{} {} {} {}", message.name(), field.number(), field.name(), type);
+      if (const auto* choice = field.real_containing_oneof()) list += " in " + choice->name();
+      list += "\n";
+    }
+  }
+  return list;
+}
+
+// A change of the schema is a change of what we speak with the server, so it is made here too, on
+// purpose: schema_fields.txt is the reviewed list of every field.
+TEST(Schema, HasTheAgreedFields) {
+  std::ifstream file(RIVELANE_SCHEMA_FIELDS);
+  std::stringstream agreed;
+  agreed << file.rdbuf();
+  const std::string actual = FieldList(*ClientReqHeader::descriptor()->file()) +
+                             FieldList(*ClientReq::descriptor()->file());
+  EXPECT_EQ(actual, agreed.str());
 }
 
 // Nearly any slip in a name, a type or a number changes the size of the descriptors.
@@ -93,10 +137,74 @@ TEST(Codec, BrokenInputIsAnErrorThatNamesTheField) {
         ThrowsMessage<FormatError>(place + std::string(": the bytes are cut short or malformed")))
         << hex;
   }
-  EXPECT_THAT([] { Parse<ChatNoti>(Hex("22 01 C3")); },
-              ThrowsMessage<FormatError>(StrEq("ChatNoti.Message: the text is not UTF-8")));
+  // A bad text does not hide a fault after it.
+  EXPECT_THAT(
+      [] { Parse<ChatNoti>(Hex("22 01 C3 28 80")); },
+      ThrowsMessage<FormatError>(StrEq("ChatNoti.Emoticon: the bytes are cut short or malformed")));
   // Groups within groups, deeper than any stack.
   EXPECT_THROW(Parse<ServerRes>(Bytes(1'000'000, 0x13)), FormatError);
+}
+
+// One player's name must not cost everyone the frames that carry it.
+TEST(Codec, ReadsEachInvalidSequenceOfATextAsAReplacementCharacter) {
+  const std::string kMark = "\uFFFD";
+  const struct {
+    const char* hex;
+    std::string text;
+  } cases[] = {
+      {"41 FF 42", "A" + kMark + "B"},
+      {"C3", kMark},                         // Cut short at the end.
+      {"E2 82 41", kMark + "A"},             // Cut short inside.
+      {"C0 AF", kMark},                      // Too long a form of "/".
+      {"ED A0 80 41", kMark + "A"},          // Half of a surrogate pair.
+      {"80 80 C3 A9", kMark + kMark + "é"},  // Each stray byte on its own.
+  };
+  for (const auto& [hex, text] : cases) {
+    const Bytes content = Hex(hex);
+    // The login answer's user, then a field after it, which is still read.
+    Bytes nickname = Hex("12");
+    nickname.push_back(content.size());
+    nickname.insert(nickname.end(), content.begin(), content.end());
+    Bytes user = Hex("52");
+    user.push_back(nickname.size());
+    user.insert(user.end(), nickname.begin(), nickname.end());
+    Bytes frame = Hex("82 F1 04");
+    frame.push_back(user.size() + 3);
+    frame.insert(frame.end(), user.begin(), user.end());
+    for (const auto byte : Hex("A0 01 07")) frame.push_back(byte);
+
+    const auto res = Parse<ServerRes>(frame);
+    EXPECT_EQ(res.login().user().nickname(), text) << hex;
+    EXPECT_EQ(res.login().hostid(), 7) << hex;
+
+    ServerRes merged;
+    merged.mutable_header()->set_taskid(9);
+    MergeFrom(merged, frame);
+    EXPECT_EQ(merged.login().user().nickname(), text) << hex;
+    EXPECT_EQ(merged.header().taskid(), 9) << hex;
+  }
+  // In a list, and in a map's message.
+  const auto rankings = Parse<ShowDownNoti>(Hex("12 07 08 02 12 03 0A 01 FF"));
+  EXPECT_EQ(rankings.seatholecards().at(2).card(0), kMark);
+}
+
+// The library's own lines reach our log, never standard error, and not at all when they only
+// repeat an error that the codec gives.
+TEST(Codec, TheLibrarysLinesGoToOurLog) {
+  std::vector<std::string> lines;
+  RouteLibraryLog([&](std::string_view line) { lines.emplace_back(line); });
+  testing::internal::CaptureStderr();
+  Parse<ChatNoti>(Hex("22 01 C3"));
+  EXPECT_THROW(Parse<ChatNoti>(Hex("22 01 C3 28 80")), FormatError);
+  EXPECT_THAT(lines, testing::IsEmpty());
+
+  // A text that the host itself got wrong is written as it is, and the library's word on it kept.
+  ChatNoti chat;
+  chat.set_message("\xFF");
+  EXPECT_EQ(Encode(chat), Hex("22 01 FF"));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_THAT(lines, ElementsAre(testing::StartsWith("protobuf error: String field "
+                                                     "'protobuf.ChatNoti.Message'")));
 }
 
 TEST(Codec, ABrokenMemberLeavesTheCurrentOneAndWhatWasReadBeforeIt) {
@@ -115,6 +223,7 @@ TEST(Codec, ABrokenMemberLeavesTheCurrentOneAndWhatWasReadBeforeIt) {
   EXPECT_EQ(Encode(res), Bytes());
 }
 
+// Except that the library refuses a text that is not UTF-8, which we mend.
 TEST(Codec, DamagedFramesAreReadOrRefusedAsTheLibraryWould) {
   const Bytes frame = Hex(
       "0A 02 28 09 A2 E8 09 1F 12 02 41 73 1A 08 08 02 12 04 0A 02 4B 64 22 09 08 01 12 05 08 03 "
@@ -132,7 +241,13 @@ TEST(Codec, DamagedFramesAreReadOrRefusedAsTheLibraryWould) {
       MergeFrom(res, damaged);
       ASSERT_TRUE(Equals(res, expected)) << round;
     } else {
-      ASSERT_THROW(MergeFrom(res, damaged), FormatError) << round;
+      try {
+        MergeFrom(res, damaged);
+      } catch (const FormatError&) {
+        continue;
+      }
+      const Bytes written = Encode(res), mark = Hex("EF BF BD");
+      ASSERT_FALSE(std::ranges::search(written, mark).empty()) << round;
     }
   }
 }

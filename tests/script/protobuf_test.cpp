@@ -184,6 +184,10 @@ TEST_F(ProtobufModule, BadArgumentsAndBrokenBytesAreErrors) {
     expect_error("protobuf.decode: ServerRes.Login.User.Nickname: the bytes are cut short",
                  decode, "ServerRes", frame:sub(1, -2))
     expect_error("protobuf.decode: ServerRes: the bytes", decode, "ServerRes", frame .. "\0")
+
+    -- A name that is not UTF-8 is read as well as it can be, and the frame with it.
+    local named = frame:gsub("Ann", "A\xFFn")
+    expect(decode("ServerRes", named).Login.User.Nickname, "A\u{FFFD}n")
   )lua");
 }
 
@@ -193,6 +197,15 @@ TEST_F(ProtobufModule, ASmallTableCannotAskForAHugeMessage) {
     for i = 1, 10000 do cards[i], players[i] = text, { HoleCards = { Card = cards } } end
     expect_error("CreateRoomReq.Players[1].HoleCards.Card[16] takes the message past 16 MiB",
                  encode, "CreateRoomReq", { Players = players })
+
+    -- What counts is the size of the encoding: a tag, a length of four bytes and the text.
+    local limit = 16 << 20
+    expect(#encode("ChatReq", { Message = ("x"):rep(limit - 5) }), limit)
+    expect_error("ChatReq.Message takes the message past 16 MiB",
+                 encode, "ChatReq", { Message = ("x"):rep(limit - 4) })
+    local rooms = {}
+    for i = 1, 300000 do rooms[i] = i % 100 end
+    expect(#encode("PlayingRoomsRes", { RoomId = rooms }), 300004)
   )lua");
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <google/protobuf/wire_format_lite.h>
 #include <utf8.h>
 
 #include "base/errors.h"
@@ -16,11 +17,22 @@ using google::protobuf::OneofDescriptor;
 using Protobuf::FieldDescriptor;
 using Protobuf::Message;
 using reflect::Kind;
+using Wire = google::protobuf::internal::WireFormatLite;
 
-// A small table can name one long text or list many times over, so what is read is counted: each
-// text by its length, and each value by about the memory that it takes.
+// A small table can name one long text or list many times over, so what is read is counted, as the
+// bytes that it adds to the encoding, and reading stops once they pass the limit.
 constexpr std::size_t kMaxMebibytes = 16;
-constexpr std::size_t kBytesPerValue = 64;
+
+std::size_t TagSize(const FieldDescriptor& field) {
+  return Wire::TagSize(field.number(), static_cast<Wire::FieldType>(field.type()));
+}
+
+// A value that stands alone is not written when it is the default; in a list, a choice or a map's
+// entry it always is.
+bool Written(const FieldDescriptor& field, bool is_default) {
+  return !is_default || field.is_repeated() || field.containing_oneof() ||
+         field.containing_type()->map_key() != nullptr;
+}
 
 // The binding's own rules decide what a scalar takes, so Long and ULong count as integers.
 template <class T>
@@ -102,13 +114,16 @@ class TableReader {
   }
 
   // As many elements as there are keys are asked for, so a hole or a stray key shows as a nil.
+  // A packed list has one tag and one length for all its elements.
   void ReadList(Message& to, const FieldDescriptor& field, const Value& list,
                 const std::string& place) {
     const reflect::Type* type = list.GetType();
     const std::size_t count = KeysOf(list, place, type && type->IsList()).size();
+    const std::size_t before = used_;
     for (std::size_t index = 1; index <= count; ++index) {
       ReadValue(to, field, reflect::GetElement(list, index), fmt::format("{}[{}]", place, index));
     }
+    if (field.is_packed() && count > 0) ChargeLength(field, before, place);
   }
 
   void ReadMap(Message& to, const FieldDescriptor& field, const Value& map,
@@ -122,9 +137,11 @@ class TableReader {
       if (!seats.insert(seat).second) throw ArgumentError(entry_place + " is given twice");
 
       Message& entry = *to.GetReflection()->AddMessage(&to, &field);
+      const std::size_t before = used_;
       ReadValue(entry, *field.message_type()->map_key(), seat, entry_place);
       ReadValue(entry, *field.message_type()->map_value(), reflect::GetElement(map, key),
                 entry_place);
+      ChargeLength(field, before, entry_place);
     }
   }
 
@@ -132,36 +149,64 @@ class TableReader {
   void ReadValue(Message& to, const FieldDescriptor& field, const Value& value,
                  const std::string& place) {
     using R = google::protobuf::Reflection;
-    Charge(kBytesPerValue, place);
     switch (field.cpp_type()) {
-      case FieldDescriptor::CPPTYPE_BOOL:
-        return Put(to, field, &R::SetBool, &R::AddBool, Scalar<bool>(value, place));
-      case FieldDescriptor::CPPTYPE_ENUM:
-        return Put(to, field, &R::SetEnumValue, &R::AddEnumValue, Scalar<int>(value, place));
-      case FieldDescriptor::CPPTYPE_INT32:
-        return Put(to, field, &R::SetInt32, &R::AddInt32, Scalar<std::int32_t>(value, place));
-      case FieldDescriptor::CPPTYPE_INT64:
-        return Put(to, field, &R::SetInt64, &R::AddInt64, Scalar<std::int64_t>(value, place));
-      case FieldDescriptor::CPPTYPE_UINT64:
-        return Put(to, field, &R::SetUInt64, &R::AddUInt64, Scalar<std::uint64_t>(value, place));
-      case FieldDescriptor::CPPTYPE_STRING:
-        return Put(to, field, &R::SetString, &R::AddString, ReadText(value, place));
+      case FieldDescriptor::CPPTYPE_BOOL: {
+        const auto flag = Scalar<bool>(value, place);
+        ChargeValue(field, !flag, 1, place);
+        return Put(to, field, &R::SetBool, &R::AddBool, flag);
+      }
+      case FieldDescriptor::CPPTYPE_ENUM: {
+        const auto number = Scalar<int>(value, place);
+        ChargeValue(field, number == 0, Wire::EnumSize(number), place);
+        return Put(to, field, &R::SetEnumValue, &R::AddEnumValue, number);
+      }
+      case FieldDescriptor::CPPTYPE_INT32: {
+        const auto number = Scalar<std::int32_t>(value, place);
+        ChargeValue(field, number == 0, Wire::Int32Size(number), place);
+        return Put(to, field, &R::SetInt32, &R::AddInt32, number);
+      }
+      case FieldDescriptor::CPPTYPE_INT64: {
+        const auto number = Scalar<std::int64_t>(value, place);
+        ChargeValue(field, number == 0, Wire::Int64Size(number), place);
+        return Put(to, field, &R::SetInt64, &R::AddInt64, number);
+      }
+      case FieldDescriptor::CPPTYPE_UINT64: {
+        const auto number = Scalar<std::uint64_t>(value, place);
+        ChargeValue(field, number == 0, Wire::UInt64Size(number), place);
+        return Put(to, field, &R::SetUInt64, &R::AddUInt64, number);
+      }
+      case FieldDescriptor::CPPTYPE_STRING: {
+        auto text = ReadText(value, place);
+        ChargeValue(field, text.empty(), Wire::StringSize(text), place);
+        return Put(to, field, &R::SetString, &R::AddString, std::move(text));
+      }
       case FieldDescriptor::CPPTYPE_MESSAGE: {
         const R& fields = *to.GetReflection();
         Message* inner = field.is_repeated() ? fields.AddMessage(&to, &field)
                                              : fields.MutableMessage(&to, &field);
-        return ReadMessage(*inner, value, place);
+        const std::size_t before = used_;
+        ReadMessage(*inner, value, place);
+        return ChargeLength(field, before, place);
       }
       default: Protobuf::ThrowUnsupported(field);
     }
   }
 
   // The library would write any bytes, and whoever reads them would refuse the whole frame.
-  std::string ReadText(const Value& value, const std::string& place) {
+  static std::string ReadText(const Value& value, const std::string& place) {
     auto text = Scalar<std::string>(value, place);
-    Charge(text.size(), place);
     if (!utf8::is_valid(text.begin(), text.end())) throw FormatError(place + " is not UTF-8");
     return text;
+  }
+
+  void ChargeValue(const FieldDescriptor& field, bool is_default, std::size_t bytes,
+                   const std::string& place) {
+    if (Written(field, is_default)) Charge((field.is_packed() ? 0 : TagSize(field)) + bytes, place);
+  }
+
+  // The tag and the length of what has been charged since `before`.
+  void ChargeLength(const FieldDescriptor& field, std::size_t before, const std::string& place) {
+    Charge(TagSize(field) + Wire::UInt32Size(static_cast<std::uint32_t>(used_ - before)), place);
   }
 
   void Charge(std::size_t bytes, const std::string& place) {
