@@ -126,7 +126,7 @@ void HttpTransfer::CheckRoute(const Uri& address) {
 
 // Called for the first address and for each redirect, before anything is sent there.
 void HttpTransfer::OnConnected() {
-  connected_ = true;
+  ++connected_hops_;
   const char* url = nullptr;
   curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &url);
   CheckRoute(Uri(url ? url : ""));
@@ -149,7 +149,11 @@ void HttpTransfer::OnBody(std::string_view bytes) {
 
 void HttpTransfer::Finish(CURLcode code) {
   if (code == CURLE_OPERATION_TIMEDOUT) {
-    return job_->on_end({connected_ ? HttpState::TimedOut : HttpState::ConnectionTimedOut});
+    // A redirect makes a new connection, which may be the one that never came about.
+    long redirects = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_COUNT, &redirects);
+    const bool connected = connected_hops_ > redirects;
+    return job_->on_end({connected ? HttpState::TimedOut : HttpState::ConnectionTimedOut});
   }
   if (code != CURLE_OK) {
     if (!failure_) failure_ = Error(*error_text_ ? error_text_ : curl_easy_strerror(code));

@@ -44,7 +44,7 @@ class HttpTransfer {
   const std::shared_ptr<HttpJob> job_;
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
   char error_text_[CURL_ERROR_SIZE] = {};
-  bool connected_ = false;
+  long connected_hops_ = 0;  // How many of the addresses, the first and each redirect, answered.
   bool passed_tls_ = false;
   HttpResponse response_;
   std::optional<Error> failure_;

@@ -101,6 +101,10 @@ TEST_F(HttpTest, TellsASilentServerFromOneItCannotReach) {
   PumpUntil([&] { return !stuck.Requests().empty(); });
   EXPECT_EQ(Fetch({.url = stuck.Url(), .connect_timeout = 50ms}).state,
             HttpState::ConnectionTimedOut);
+  // Also when it is a redirect that leads there.
+  server_.Serve("/away", RedirectTo(stuck.Url()));
+  EXPECT_EQ(Fetch({.url = server_.Url("/away"), .connect_timeout = 50ms}).state,
+            HttpState::ConnectionTimedOut);
   release.set_value();
 }
 

@@ -57,25 +57,65 @@ void OnOpen(const Shared<WebSocket>& ws) {
   ws->failed.Add([ws](const std::string&) { Retire(ws); });
 }
 
-// Gives a flag that is set if the new connection cannot be made.
-Shared<bool> ReplaceConnection(const std::string& address, const std::string& path_and_query) {
-  Shared<WebSocket>& connection = State().connection;
-  if (connection) connection->Close();
+// What one attempt knows of the connection that it made. It watches that one alone: a newer
+// attempt may have replaced it, and what happens to the newer one is that attempt's business.
+struct Attempt {
+  bool IsCurrent() const {
+    const Shared<WebSocket> own = connection.lock();
+    return own && own == State().connection;
+  }
 
-  auto failed = MakeShared<bool>(false);
-  const auto on_failure = [failed](const std::string& message) {
-    *failed = true;
+  std::weak_ptr<WebSocket> connection;
+  bool opened = false;
+  bool failed = false;
+};
+
+enum class Outcome { Failed, Opened, Replaced };
+
+Shared<Attempt> ReplaceConnection(const std::string& address, const std::string& path_and_query) {
+  Shared<WebSocket>& connection = State().connection;
+  if (connection) std::exchange(connection, nullptr)->Close();
+
+  auto attempt = MakeShared<Attempt>();
+  const auto on_failure = [attempt](const std::string& message) {
+    attempt->failed = true;
     Debug::LogError("Connected FAILED! ex::" + message);
   };
   try {
     connection = MakeShared<WebSocket>(Uri(address).Resolve(path_and_query));
-    connection->opened.Add([ws = std::weak_ptr(connection)] { OnOpen(ws.lock()); });
+    attempt->connection = connection;
+    connection->opened.Add([attempt, ws = std::weak_ptr(connection)] {
+      attempt->opened = true;
+      OnOpen(ws.lock());
+    });
     connection->failed.Add(on_failure);
     connection->Open();
   } catch (const FormatError& error) {
     on_failure(error.what());
   }
-  return failed;
+  return attempt;
+}
+
+// An attempt that opened is done, even if the server has closed again by the time it is seen: the
+// scripts have heard from that connection already.
+Routine ConnectOnce(std::string address, std::string path_and_query, Shared<Outcome> outcome) {
+  Socket::Address = address;
+  Socket::PathAndQuery = path_and_query;
+  const Shared<Attempt> attempt = ReplaceConnection(address, path_and_query);
+
+  const double limit = Time::GameTime() + kAttemptGameSeconds;
+  while (attempt->IsCurrent() && !attempt->opened && !attempt->failed &&
+         Time::GameTime() <= limit) {
+    co_yield kNextFrame;
+  }
+  if (attempt->opened) {
+    *outcome = Outcome::Opened;
+  } else if (State().connection && !attempt->IsCurrent()) {
+    *outcome = Outcome::Replaced;
+  } else {
+    *outcome = Outcome::Failed;
+    Socket::Close();
+  }
 }
 
 void SendInternal(const Protobuf::ClientReq& req) {
@@ -99,9 +139,9 @@ void PushCompletion(const Shared<Socket::Completion>& completion) {
 
 Routine Socket::Open(std::string url) {
   const std::string path = kGamePath;
-  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
-    co_yield Connect(url, path);
-    if (IsOpen()) co_return;
+  const auto outcome = MakeShared<Outcome>(Outcome::Failed);
+  for (int attempt = 0; attempt < kMaxAttempts && *outcome == Outcome::Failed; ++attempt) {
+    co_yield ConnectOnce(url, path, outcome);
   }
 }
 
@@ -110,15 +150,8 @@ Routine Socket::OpenWithHostId(const std::string& url, int hostId) {
 }
 
 Routine Socket::Connect(std::string address, std::string pathAndQuery) {
-  Address = address;
-  PathAndQuery = pathAndQuery;
-  const Shared<bool> failed = ReplaceConnection(address, pathAndQuery);
-
-  const double limit = Time::GameTime() + kAttemptGameSeconds;
-  while (State().connection && !IsOpen() && !*failed && Time::GameTime() <= limit) {
-    co_yield kNextFrame;
-  }
-  if (!IsOpen()) Close();
+  return ConnectOnce(std::move(address), std::move(pathAndQuery),
+                     MakeShared<Outcome>(Outcome::Failed));
 }
 
 bool Socket::IsOpen() { return State().connection && State().connection->IsOpen(); }
@@ -154,10 +187,13 @@ Routine Socket::SendAsync(Shared<Protobuf::ClientReq> req) {
   req->mutable_header()->set_taskid(task);
   SendInternal(*req);
 
+  // The answer can only come on the connection that the request went out on.
+  const std::weak_ptr<WebSocket> connection = State().connection;
   const double limit = Time::RealtimeSinceStartup() + maxTimeOut;
   while (!completion->IsCompleted) {
-    if (!IsOpen() || Time::RealtimeSinceStartup() >= limit) {
-      throw TimeoutError(fmt::format("task {} got no answer", task));
+    if (!IsOpen() || State().connection != connection.lock()) throw Error(kDisconnected);
+    if (Time::RealtimeSinceStartup() >= limit) {
+      throw TimeoutError(fmt::format("task {} got no answer in {} seconds", task, maxTimeOut));
     }
     co_yield kNextFrame;
   }

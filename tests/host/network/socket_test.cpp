@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "foundation/credentials/local_storage.h"
 #include "host/network/network_test.h"
+#include "net/web_socket.h"
 #include "protocol/codec.h"
 #include "protocol/messages.h"
 
@@ -121,6 +122,50 @@ TEST_F(SocketTest, TheEndOfAReplacedConnectionLeavesTheNewOneAlone) {
   EXPECT_THAT(TakeLogged(LogType::Log), IsEmpty());
 }
 
+TEST_F(SocketTest, AnAttemptThatOpenedIsNotMadeAgain) {
+  std::promise<void> closed;
+  server_.RouteSocket(kGame, {.on_open =
+                                  [](const Peer& peer) {
+                                    peer.SendBinary("maintenance");
+                                    peer.Close("come back later");
+                                  },
+                              .on_end = [&](const Peer&) { closed.set_value(); }});
+  Start("coroutine.yield(Socket.Open(ws))");
+  // So that the open, the notice and the close all arrive in one frame.
+  closed.get_future().wait();
+  ASSERT_TRUE(StepUntil("done"));
+  Step(3);
+  Run("expect(frames, {'maintenance'})");
+  EXPECT_THAT(server_.Requests(), testing::SizeIs(1));
+  EXPECT_THAT(TakeLogged(LogType::Error), IsEmpty());
+}
+
+// As from a retry button pressed twice.
+TEST_F(SocketTest, EachAttemptGivesUpOnlyItsOwnConnection) {
+  server_.Hold("/first/ws/game");
+  server_.Hold("/second/ws/game");
+  Start("coroutine.yield(Socket.Connect(ws .. 'first/', 'ws/game'))");
+  StepSeconds(30);
+  Run(R"(
+    Ostrand.App.StartCoroutine(function()
+      coroutine.yield(Socket.Connect(ws .. 'second/', 'ws/game')) second = true
+    end)
+  )");
+  StepSeconds(31);
+  Run("expect(done, true) expect(second, nil)");
+  EXPECT_THAT(Socket::GetSocket()->Address().ToString(), HasSubstr("/second/"));
+  StepSeconds(30);
+  Run("expect(second, true) expect(Socket.GetSocket(), nil)");
+
+  // A second Open takes over from the first, which then stops trying.
+  Run("first = Ostrand.App.StartCoroutine(Socket.Open(ws))");
+  Await("coroutine.yield(Socket.Open(ws)) expect(Socket.IsOpen(), true)");
+  const std::weak_ptr<WebSocket> second = Socket::GetSocket();
+  Step(3);
+  Run("expect(first.isRunning, false) expect(Socket.IsOpen(), true)");
+  EXPECT_EQ(Socket::GetSocket(), second.lock());
+}
+
 TEST_F(SocketTest, TriesFiveTimesAndThenWorksAgain) {
   for (const std::string& url : {LoopbackServer().SocketUrl(), server_.SocketUrl("/missing/"),
                                  server_.Url(), std::string("no address")}) {
@@ -173,7 +218,39 @@ TEST_F(SocketTest, AnAwaitedSendGivesItsSlotBackHoweverItEnds) {
   send();
   Socket::Close();
   Step();
-  EXPECT_THAT(TakeLogged(LogType::Exception), Mention("TimeoutError"));
+  EXPECT_THAT(TakeLogged(LogType::Exception), Mention("socket disconnected"));
+  EXPECT_THAT(Socket::WaitTasks(), IsEmpty());
+}
+
+// The script that waits on the routine gets these errors as they stand.
+TEST_F(SocketTest, AnAwaitedSendToASilentServerEndsInATimeOutOrADisconnection) {
+  server_.RouteSocket("/silent/ws/game", {});
+  Await("coroutine.yield(Socket.Open(ws .. 'silent/'))");
+  const auto send = [] {
+    auto req = MakeShared<Protobuf::ClientReq>();
+    req->mutable_header();
+    return App::StartCoroutine(Socket::SendAsync(req));
+  };
+
+  const auto waiting = send();
+  StepSeconds(7.9);
+  EXPECT_THAT(TakeLogged(LogType::Exception), IsEmpty());
+  StepSeconds(0.2);
+  EXPECT_THAT(TakeLogged(LogType::Exception),
+              Mention("TimeoutError: task 128 got no answer in 8 seconds"));
+
+  send();
+  Step();
+  Socket::Close();
+  Step();
+  EXPECT_THAT(TakeLogged(LogType::Exception), Mention("socket disconnected"));
+
+  // Also when a new connection has taken the old one's place.
+  Await("coroutine.yield(Socket.Open(ws .. 'silent/'))");
+  send();
+  Step();
+  Await("coroutine.yield(Socket.Open(ws .. 'silent/'))");
+  EXPECT_THAT(TakeLogged(LogType::Exception), Mention("socket disconnected"));
   EXPECT_THAT(Socket::WaitTasks(), IsEmpty());
 }
 
