@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/errors.h"
 #include "base/immortal.h"
 #include "foundation/debug.h"
@@ -31,6 +33,15 @@ Hand::MadeHand Arrange(CardSet mask, CardTexts cards) {
   *results.HandCards = std::move(cards);
   const HandTypes type = HoldemHand::SetMadeCards(mask, *results.HandCards, *results.MadeCards);
   return {type == HandTypes::HighCard ? results.HandCards : results.MadeCards, type};
+}
+
+// Scripts build their masks bit by bit. A bit beyond the deck is no card, though the evaluator
+// would count it as one.
+CardSet Cards(CardSet mask, std::string_view name) {
+  if (mask > HoldemHand::kDeck) {
+    throw OutOfRangeError(fmt::format("{} must be cards of the deck", name));
+  }
+  return mask;
 }
 
 // The evaluator takes ties before losses, and the scripts get them the other way round.
@@ -68,10 +79,12 @@ int Hand::CompareTo(std::string_view a, std::string_view b) {
   return std::clamp(GetCardValue(b) - GetCardValue(a), -1, 1);
 }
 
-HandTypes Hand::GetHandType(const ULong& mask) { return HoldemHand::EvaluateType(mask.Value); }
+HandTypes Hand::GetHandType(const ULong& mask) {
+  return HoldemHand::EvaluateType(Cards(mask.Value, "mask"));
+}
 
 ULong Hand::GetHandValue(const ULong& hand, const ULong& board) {
-  return ULong(HoldemHand::Evaluate(hand.Value | board.Value));
+  return ULong(HoldemHand::Evaluate(Cards(hand.Value, "hand") | Cards(board.Value, "board")));
 }
 
 HoldemHand::HandValue Hand::GetOmahaMadeHandValue(std::string_view hand,
@@ -80,8 +93,8 @@ HoldemHand::HandValue Hand::GetOmahaMadeHandValue(std::string_view hand,
 }
 
 Hand::MadeHand Hand::GetMadeCards(const ULong& hand, const ULong& board) {
+  const CardSet mask = Cards(hand.Value, "hand") | Cards(board.Value, "board");
   try {
-    const CardSet mask = hand.Value | board.Value;
     return Arrange(mask, HoldemHand::MaskToTexts(mask));
   } catch (const std::exception& error) {
     Debug::LogError(error);
@@ -107,14 +120,17 @@ Shared<Hand::OutsByType> Hand::GetPossibles(const ULong& hand, const ULong& boar
   const Shared<OutsByType>& possibles = Immortal<SharedResults>().Possibless;
   possibles->clear();
 
+  const CardSet player = Cards(hand.Value, "hand");
+  const CardSet cards = player | Cards(board.Value, "board");
   std::vector<CardSet> pockets;
   if (opponents) {
-    for (const auto& [key, pocket] : opponents->Entries()) pockets.push_back(pocket.As<CardSet>());
+    for (const auto& [key, pocket] : opponents->Entries()) {
+      pockets.push_back(Cards(pocket.As<CardSet>(), "opponents"));
+    }
   }
-  const CardSet outs = HoldemHand::OutsMask(hand.Value, board.Value, pockets);
+  const CardSet outs = HoldemHand::OutsMask(player, board.Value, pockets);
   for (const std::string& out : HoldemHand::MaskToTexts(outs)) {
-    const HandTypes type =
-        HoldemHand::EvaluateType(hand.Value | board.Value | HoldemHand::ParseHand(out));
+    const HandTypes type = HoldemHand::EvaluateType(cards | HoldemHand::ParseHand(out));
     if (type >= HandTypes::Straight) (*possibles)[type].push_back(out);
   }
   return possibles;

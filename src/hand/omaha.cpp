@@ -41,7 +41,7 @@ OmahaHand BestHand(const Cards& hole, const Cards& board) {
 
   OmahaHand best;
   const auto consider = [&best](auto... cards) {
-    const HandValue value = Evaluate((cards | ...));
+    const HandValue value = Evaluate((cards | ...) & kDeck);
     if (value > best.value) best = {value, {cards...}};
   };
   for (const auto& [first, second] : handIndices) {

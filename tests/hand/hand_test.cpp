@@ -105,6 +105,7 @@ TEST_F(HandTest, OmahaPlaysExactlyTwoHoleCards) {
     end
 
     expect(HoldemHand.GetOmahaMadeHandValue("Ah ?? Ad ??", ""), 0x10C0000)
+    expect(HoldemHand.GetOmahaMadeHandValue("As ?? Kd ??", ""), 0x00CB000)
     expect_error("four hole cards", HoldemHand.GetOmahaMadeHandValue, "Ah Ad Kc", "")
     expect_error("three cards", HoldemHand.GetOmahaMadeCards, "Ah Ad Kc Qd", "As Kd")
     expect_error("not the index of a card", HoldemHand.GetOmahaMadeCards, "Ah Ad Kc Qd", "As Kd ??")
@@ -159,17 +160,30 @@ TEST_F(HandTest, OddsComeAsWinsLossesTiesAndTotal) {
   )lua");
 }
 
-TEST_F(HandTest, NoMaskIsTooStrange) {
+TEST_F(HandTest, EveryMaskOfTheDeckIsTakenAndOtherBitsAreRefused) {
   Run(R"lua(
+    local deck = (1 << 52) - 1
     math.randomseed(7)
     for round = 1, 200 do
-      local bits = -1
+      local bits = deck
       for _ = 1, round % 5 do bits = bits & (math.random(0, math.maxinteger) << 1 | round & 1) end
       local cards = HoldemHand.GetMadeCards(ULong(bits), ULong())
-      expect(mask(joined(cards)).Value, bits & (1 << 52) - 1)
-      HoldemHand.GetPossibles(ULong(bits), ULong(), {-1 << 50, 0})
+      expect(mask(joined(cards)).Value, bits)
+      HoldemHand.GetPossibles(ULong(bits), ULong(), {deck, 0})
     end
-    expect_error("pocketcards", HoldemHand.HandPlayerOpponentOdds, ULong(3 << 60), ULong())
+
+    for _, call in ipairs{
+      function(beyond) return HoldemHand.GetHandType(beyond) end,
+      function(beyond) return HoldemHand.GetHandValue(mask("As"), beyond) end,
+      function(beyond) return HoldemHand.GetMadeCards(beyond, mask("As")) end,
+      function(beyond) return HoldemHand.GetPossibles(mask("As Ks"), mask("2c 3c 4c"), {beyond}) end,
+      function(beyond) return HoldemHand.HandPlayerOpponentOdds(mask("As Ks"), beyond) end,
+      function(beyond) return HoldemHand.HandPlayerOpponentOdds(ULong(beyond.Value | 1), ULong()) end,
+    } do
+      for _, bit in ipairs{52, 63} do
+        expect_error("cards of the deck", call, ULong(1 << bit))
+      end
+    end
   )lua");
 }
 

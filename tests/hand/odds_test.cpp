@@ -129,6 +129,15 @@ TEST(OddsByType, EveryStoredRowIsWholeAndTheGameIsFair) {
   EXPECT_THAT(all.player, Pointwise(DoubleNear(1e-9), all.opponent));
 }
 
+TEST(OddsByType, AStoredRowIsWhatTheEnumerationGivesToday) {
+  // A change to the evaluator or to the enumeration that leaves the table stale fails here.
+  if (!kThorough) GTEST_SKIP() << "too slow unoptimised";
+  const auto row = static_cast<int>(PocketHand169Enum::Pocket76s);
+  const OddsByType counted = CountOddsByType(Pocket169Table[row].front(), 0);
+  EXPECT_THAT(counted.player, Pointwise(DoubleNear(5e-13), PreCalcPlayerOdds[row]));
+  EXPECT_THAT(counted.opponent, Pointwise(DoubleNear(5e-13), PreCalcOppOdds[row]));
+}
+
 TEST(OddsByType, NameTheArgumentThatIsWrong) {
   std::array<double, kValueTypes> nine{};
   const auto refuses = [&](CardSet pocket, CardSet board, std::size_t entries, const char* word) {
@@ -168,6 +177,8 @@ TEST(Outs, RaiseTheTypeOrTheTopRankAndBeatEveryOpponent) {
   } cases[] = {
       {"5c 6d", "7h 8s 9c", {}, "Ts Th Td Tc"},
       {"Ah Kh", "2h 7h Qc", {ParseHand("Qs Qd")}, "Jh Th 9h 8h 6h 5h 4h 3h"},
+      // The opponent holds seven cards to the player's six: the queen of hearts makes four queens.
+      {"Ah", "Kh 2h 7h Qc", {ParseHand("Qs Qd")}, "Jh Th 9h 8h 6h 5h 4h 3h"},
       {"Ah Kh", "2h 7h Qc 3s", {ParseHand("Jh Th"), ParseHand("Qs Qd")}, "9h 8h 6h 5h 4h"},
       {"5c 6d", "7h 8s 9c", {ParseHand("5d 6c")}, ""},
       {"Ah Kh", "2h 7h", {}, ""},

@@ -67,10 +67,10 @@ void HandPlayerOpponentOdds(CardSet our_cards, CardSet board, std::span<double> 
                             std::span<double> opponent) {
   const PocketHand169Enum pocket_class = PocketHand169Type(our_cards);
   if (pocket_class == PocketHand169Enum::None) {
-    throw OutOfRangeError("pocketcards must be two cards");
+    throw OutOfRangeError("pocketcards must be two cards of the deck");
   }
   if (board > kDeck || BitCount(board) > kBoardSize) {
-    throw OutOfRangeError("boardcards must be at most five cards");
+    throw OutOfRangeError("boardcards must be at most five cards of the deck");
   }
   if (player.size() != kValueTypes || opponent.size() != kValueTypes) {
     throw OutOfRangeError("both arrays must have nine entries");

@@ -25,7 +25,7 @@ CardSet OutsMask(CardSet player, CardSet board, std::span<const CardSet> opponen
   for (const CardSet card : Hands(0, seen, 1)) {
     const HandValue after = Evaluate(hand | card, known + 1);
     const auto is_beaten = [&](CardSet opponent) {
-      return Evaluate(opponent | board | card, known + 1) < after;
+      return Evaluate(opponent | board | card) < after;
     };
     if (TypeAndTopRank(after) > TypeAndTopRank(before) &&
         std::ranges::all_of(opponents, is_beaten)) {
