@@ -1,9 +1,30 @@
 #include "host/script_coroutines.h"
 
-#include "base/scope_exit.h"
+#include "base/errors.h"
+#include "engine/routines/routine_stack.h"
 #include "script/interpreter.h"
 
 namespace rivelane {
+namespace {
+
+// Takes the awaited routine's next step. Its failure, or that of any routine it waits for, is kept
+// for the script, which meets it at its yield.
+std::optional<Value> Advance(RoutineStack& awaited, std::optional<std::string>& failure) {
+  try {
+    return awaited.Advance();
+  } catch (const std::exception& error) {
+    failure = ErrorText(error);
+    return std::nullopt;
+  }
+}
+
+std::optional<Value> Continue(script::Thread& thread, const std::vector<Value>& carried,
+                              std::optional<std::string>& failure) {
+  if (!failure) return thread.Resume(carried);
+  return thread.Raise(*std::exchange(failure, std::nullopt));
+}
+
+}  // namespace
 
 Shared<Coroutine> ScriptCoroutines::StartCoroutine(Behaviour& mb, Shared<reflect::Function> func) {
   return mb.StartCoroutine(LuaCoroutine(std::move(func)));
@@ -13,22 +34,22 @@ Routine ScriptCoroutines::LuaCoroutine(Shared<reflect::Function> func) {
   script::Thread thread(func);
   // They stay until they are replaced or cleared, so a plain yield gets the last ones again.
   std::vector<Value> carried;
+  std::optional<std::string> failure;
 
-  while (const std::optional<Value> yielded = thread.Resume(carried)) {
+  while (const std::optional<Value> yielded = Continue(thread, carried, failure)) {
     if (!yielded->Is<Routine>()) {
       co_yield *yielded;
       continue;
     }
-    const auto awaited = yielded->As<Routine>();
-    const ScopeExit let_go([&awaited] { awaited->Dispose(); });
-    while (awaited->MoveNext()) {
-      const Value item = awaited->Current();
-      if (item.Is<YieldBreak>()) {
-        carried = item.As<YieldBreak>().values;
+    // Run here rather than by the engine, so that whatever fails in it reaches this script.
+    RoutineStack awaited(yielded->As<Routine>());
+    while (const std::optional<Value> item = Advance(awaited, failure)) {
+      if (awaited.AtOutermost() && item->Is<YieldBreak>()) {
+        carried = item->As<YieldBreak>().values;
         break;
       }
       carried.clear();
-      co_yield item;
+      co_yield *item;
     }
   }
 }

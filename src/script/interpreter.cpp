@@ -43,6 +43,29 @@ int SearchHostModules(lua_State* lua) {
       });
 }
 
+// Only its address matters: resumed with it first, the yield below raises the text that follows.
+const char kRaiseMark = 0;
+
+int AfterYield(lua_State* lua, int /*status*/, lua_KContext /*context*/) {
+  if (lua_touserdata(lua, 1) != &kRaiseMark || !lua_islightuserdata(lua, 1)) {
+    return lua_gettop(lua);
+  }
+  luaL_where(lua, 1);
+  lua_pushvalue(lua, 2);
+  lua_concat(lua, 2);
+  return lua_error(lua);
+}
+
+// Lua's own yield, but one that the host can make raise an error where the script waits.
+int Yield(lua_State* lua) { return lua_yieldk(lua, lua_gettop(lua), 0, AfterYield); }
+
+void InstallYield(lua_State* lua) {
+  lua_getglobal(lua, "coroutine");
+  lua_pushcfunction(lua, Yield);
+  lua_setfield(lua, -2, "yield");
+  lua_pop(lua, 1);
+}
+
 // `require` looks among the preloaded modules and then asks the host. It never searches the disk,
 // where a module's name could lead anywhere.
 void InstallModuleSearch(lua_State* lua) {
@@ -57,6 +80,38 @@ void InstallModuleSearch(lua_State* lua) {
   lua_pop(lua, 2);
 }
 
+// Resumes the thread with what `push` puts on the stack. It is taken out of `slot` while it runs,
+// and put back only if it yields.
+std::optional<Value> Continue(std::shared_ptr<Anchor>& slot,
+                              const std::function<void(lua_State*)>& push) {
+  const std::shared_ptr<Anchor> anchor = std::move(slot);
+  std::optional<Value> yielded;
+  if (!anchor) return yielded;
+
+  anchor->Enter([&](lua_State* lua) {
+    lua_State* thread = lua_tothread(lua, 1);
+    // The script may have resumed it to its end by itself.
+    if (lua_status(thread) == LUA_OK && lua_gettop(thread) == 0) return;
+    push(lua);
+    const int count = lua_gettop(lua) - 1;
+    if (!lua_checkstack(thread, count + 1)) script::Raise(lua, "resume", "too many values");
+    lua_xmove(lua, thread, count);
+
+    const int status = lua_resume(thread, lua, count);
+    if (status == LUA_YIELD) {
+      lua_settop(thread, std::min(lua_gettop(thread), 1));
+      lua_xmove(thread, lua, lua_gettop(thread));
+      yielded = Read(lua, 2);
+      slot = anchor;
+    } else if (status != LUA_OK) {
+      lua_xmove(thread, lua, 1);
+      luaL_traceback(lua, thread, luaL_tolstring(lua, -1, nullptr), 0);
+      State::Of(lua).Report(std::string(TextAt(lua, -1)));
+    }
+  });
+  return yielded;
+}
+
 }  // namespace
 
 Interpreter::Interpreter(Hooks hooks) : state_(std::make_shared<State>(std::move(hooks))) {
@@ -64,6 +119,7 @@ Interpreter::Interpreter(Hooks hooks) : state_(std::make_shared<State>(std::move
     luaL_openlibs(lua);
     OpenIdentities(lua);
     InstallModuleSearch(lua);
+    InstallYield(lua);
     PreloadProtobuf(lua);
     lua_register(lua, "print", Print);
   });
@@ -138,33 +194,14 @@ Thread::Thread(const Shared<reflect::Function>& function) {
 }
 
 std::optional<Value> Thread::Resume(std::span<const Value> values) {
-  // Taken out while it runs, and put back only if it yields.
-  const std::shared_ptr<Anchor> anchor = std::move(thread_);
-  std::optional<Value> yielded;
-  if (!anchor) return yielded;
+  return Continue(thread_, [values](lua_State* lua) { PushAll(lua, values); });
+}
 
-  anchor->Enter([&](lua_State* lua) {
-    lua_State* thread = lua_tothread(lua, 1);
-    // The script may have resumed it to its end by itself.
-    if (lua_status(thread) == LUA_OK && lua_gettop(thread) == 0) return;
-    PushAll(lua, values);
-    const int count = lua_gettop(lua) - 1;
-    if (!lua_checkstack(thread, count + 1)) Raise(lua, "resume", "too many values");
-    lua_xmove(lua, thread, count);
-
-    const int status = lua_resume(thread, lua, count);
-    if (status == LUA_YIELD) {
-      lua_settop(thread, std::min(lua_gettop(thread), 1));
-      lua_xmove(thread, lua, lua_gettop(thread));
-      yielded = Read(lua, 2);
-      thread_ = anchor;
-    } else if (status != LUA_OK) {
-      lua_xmove(thread, lua, 1);
-      luaL_traceback(lua, thread, luaL_tolstring(lua, -1, nullptr), 0);
-      State::Of(lua).Report(std::string(TextAt(lua, -1)));
-    }
+std::optional<Value> Thread::Raise(std::string_view message) {
+  return Continue(thread_, [message](lua_State* lua) {
+    lua_pushlightuserdata(lua, const_cast<char*>(&kRaiseMark));
+    PushText(lua, message);
   });
-  return yielded;
 }
 
 }  // namespace rivelane::script

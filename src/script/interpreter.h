@@ -63,6 +63,10 @@ class Thread {
   // that. Gives the first value yielded, or nothing once the function has returned or failed.
   std::optional<Value> Resume(std::span<const Value> values);
 
+  // As Resume, but the script's yield raises `message` in place of giving results, so that `pcall`
+  // catches it; uncaught, it is reported with the traceback, as any other script error.
+  std::optional<Value> Raise(std::string_view message);
+
  private:
   std::shared_ptr<Anchor> thread_;
 };

@@ -10,6 +10,10 @@
 namespace rivelane {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 class Runner final : public Behaviour {
  public:
   Routine CountForever() {
@@ -33,6 +37,8 @@ Routine FailAfter(int frames) {
   co_yield Frames(frames);
   throw TimeoutError("too late");
 }
+
+Routine Nested(Routine inner) { co_yield inner; }
 
 Routine Holding(Shared<bool> held) {
   *held = true;
@@ -82,6 +88,30 @@ TEST_F(Routines, AHostRoutineHandsItsValuesToTheScriptThatWaits) {
   )lua");
   Step(5);
   Run(R"lua(expect(seen, {"body2@2", "body2@3", "0@4"}))lua");
+}
+
+TEST_F(Routines, AFailingHostRoutineRaisesItsErrorAtTheScriptsYield) {
+  SetGlobal("failing", FailAfter(1));
+  SetGlobal("nested", Nested(FailAfter(2)));
+  SetGlobal("uncaught", FailAfter(0));
+  SetGlobal("direct", FailAfter(0));
+  Run(R"lua(
+    host:StartCoroutine(function()
+      local ok, failure = pcall(yield, failing)
+      note(tostring(ok) .. " " .. failure)
+      ok, failure = pcall(yield, nested)
+      note(tostring(ok) .. " " .. failure)
+      note(table.concat({yield(Ostrand.App.Self:WaitAll({}))}) .. "goes on")
+    end)
+    host:StartCoroutine(function() local function waits() yield(uncaught) end waits() note("too far") end)
+    Ostrand.App.StartCoroutine(direct)
+  )lua");
+  Step(5);
+  Run(R"lua(expect(seen, {"false TimeoutError: too late@1", "false TimeoutError: too late@3", "goes on@3"}))lua");
+  EXPECT_THAT(TakeLogged(LogType::Error),
+              ElementsAre(AllOf(HasSubstr(": TimeoutError: too late\nstack traceback:"),
+                                HasSubstr("in local 'waits'"))));
+  EXPECT_THAT(TakeLogged(LogType::Exception), Mention("too late"));
 }
 
 TEST_F(Routines, OneMayStopItselfOrAllOrDestroyItsOwner) {

@@ -105,7 +105,8 @@ TEST_F(Push, AShortLinkThatFailsIsTheEmptyText) {
   EXPECT_THAT(TakeInfo(), HasSubstr("no fallback page"));
 
   Start("wait(Ostrand.Lua.GetShortLink('table 7', error))");
-  EXPECT_THAT(TakeLogged(LogType::Exception), Mention("not an address"));
+  ASSERT_TRUE(StepUntil("done"));
+  EXPECT_THAT(TakeLogged(LogType::Error), Mention("not an address"));
 }
 
 }  // namespace

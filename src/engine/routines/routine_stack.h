@@ -25,6 +25,8 @@ class RoutineStack {
   void Abandon();
 
   bool IsEmpty() const { return routines_.empty(); }
+  // Whether the last item came from the outermost routine itself.
+  bool AtOutermost() const { return routines_.size() == 1; }
   bool StartedWith(const Routine& routine) const { return !IsEmpty() && routines_[0] == routine; }
 
  private:
