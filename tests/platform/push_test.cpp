@@ -104,9 +104,12 @@ TEST_F(Push, AShortLinkThatFailsIsTheEmptyText) {
                       "GetShortLinkAsync was canceled."));
   EXPECT_THAT(TakeInfo(), HasSubstr("no fallback page"));
 
-  Start("wait(Ostrand.Lua.GetShortLink('table 7', error))");
-  ASSERT_TRUE(StepUntil("done"));
-  EXPECT_THAT(TakeLogged(LogType::Error), Mention("not an address"));
+  // A link that does not parse fails as a request does, and is no fault of the program.
+  Await("heard = {} wait(Ostrand.Lua.GetShortLink('table 7', note('unparsed')))");
+  Run("expect(heard, {'unparsed '})");
+  EXPECT_THAT(TakeLogged(LogType::Error),
+              Mention("GetShortLinkAsync encountered an error: not an address"));
+  EXPECT_THAT(TakeLogged(LogType::Exception), IsEmpty());
 }
 
 }  // namespace
