@@ -19,10 +19,11 @@ LuaInfinityScroll& ListOf(int count) {
   return list;
 }
 
-// Down 80 items and back, with a frame for each step.
+// Down 76 items and back, with a frame for each step. Some steps land the view's end on a cell's
+// edge: 1280 + 40 × 10 is 8 × 210.
 void ScrollThrough(LuaInfinityScroll& list) {
   constexpr int kSteps = 400;
-  constexpr float kStride = 42;
+  constexpr float kStride = 40;
   for (int step = -kSteps; step <= kSteps; ++step) {
     list.GetScrollRect()->content->SetAnchoredPosition({0, (kSteps - std::abs(step)) * kStride});
     RunningProgram::Get().Step();

@@ -8,6 +8,8 @@
 #include "engine/text/text.h"
 #include "host/network/socket.h"
 #include "platform/platform_util.h"
+#include "support/pictures.h"
+#include "ui/lists/lua_infinity_scroll.h"
 
 namespace rivelane {
 
@@ -121,6 +123,45 @@ TEST_F(ExampleTest, TheLobbyScrollsExplainsSellsAndTranslates) {
   ASSERT_TRUE(Click("Lobby/Help"));
   EXPECT_EQ(TextAt("Text_Description"), "两个金额分别是小盲注和大盲注。");
 }
+
+// The screen's width and height.
+class ExampleOnScreenTest : public ExampleTest,
+                            public testing::WithParamInterface<std::pair<int, int>> {
+ protected:
+  ExampleOnScreenTest() {
+    screen_.width = GetParam().first;
+    screen_.height = GetParam().second;
+  }
+};
+
+// A minute of slow drags, which land the view's ends on the cells' edges now and then. It ends
+// in the middle of the list.
+TEST_P(ExampleOnScreenTest, TheRoomListKeepsNoMoreCellsThanItsViewNeedsThroughSlowDrags) {
+  ASSERT_TRUE(GoToLobby());
+  const Ref<LuaInfinityScroll> list = Scene::Find("Lobby/Rooms")->GetComponent<LuaInfinityScroll>();
+  const float pitch = list->defaultCellSize + list->spacing;
+  const auto needed = static_cast<int>(
+      std::ceil((list->GetTransform().GetRect().height + list->defaultCellSize) / pitch));
+  const Transform& content = *list->GetScrollRect()->content;
+  int most = 0;
+  for (int drag = 0; drag < 21; ++drag) {
+    constexpr int kFrames = 170;
+    constexpr int kRestingFrames = 12;
+    pointer_.BeginDrag(list, {0, 1});
+    for (int frame = 0; frame < kFrames; ++frame) {
+      pointer_.MoveBy({0, drag % 2 == 0 ? 3.0F : -3.0F});
+      most = std::max(most, content.GetChildCount());
+    }
+    // At rest, so that it glides no further.
+    pointer_.MoveBy({0, 0}, kRestingFrames);
+    pointer_.Release();
+  }
+  EXPECT_LE(most, needed);
+  Screenshot(fmt::format("lobby_after_slow_drags_{}x{}", GetParam().first, GetParam().second));
+}
+
+INSTANTIATE_TEST_SUITE_P(PhoneSizes, ExampleOnScreenTest,
+                         testing::Values(std::pair(720, 1280), std::pair(1080, 1920)));
 
 TEST_F(ExampleTest, TheHallOfFameShowsASeasonWithPhotosFromTheServer) {
   ASSERT_TRUE(GoToLobby());

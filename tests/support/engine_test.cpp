@@ -71,7 +71,7 @@ EngineOptions FrameTest::Options() const {
   return {.resource_folders = {Application::InstallFolder().parent_path() / "resources",
                                folder_.Path() / "resources"},
           .data_folder = folder_.Path() / "data",
-          .screen = {.headless = true}};
+          .screen = screen_};
 }
 
 EngineTest::EngineTest() {

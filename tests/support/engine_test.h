@@ -46,6 +46,8 @@ class FrameTest : public testing::Test {
 
   const TempFolder folder_;  // Holds "resources" and "data".
   ManualClock clock_;
+  // Its size may change until the engine starts.
+  ScreenOptions screen_{.headless = true};
   Pointer pointer_{[this] { Step(); }};
 
  private:

@@ -42,11 +42,10 @@ void RecyclingList::ReloadData(bool isReset) {
   }
 
   const bool whole = ChangeCells([&] {
-    ResizeContent();
+    if (!ResizeContent()) return false;
     if (!isReset) {
-      UpdateCells();
-      FollowContent();  // It may have been moved in this frame, and its scroll event comes later.
-      return;
+      // It may have been moved in this frame, and its scroll event comes later.
+      return UpdateCells() && FollowContent();
     }
     for (const Ref<RecycledCell>& cell : std::exchange(cells, {})) {
       if (!cell) continue;
@@ -55,6 +54,7 @@ void RecyclingList::ReloadData(bool isReset) {
       cell->GetGameObject().SetActive(false);
     }
     scrollRect->SetNormalizedPosition(Content().GetAnchorMin());
+    return true;
   });
   if (whole && isReset) scrollRect->onValueChanged.Invoke(Content().GetAnchorMin());
 }
@@ -115,7 +115,7 @@ void RecyclingList::OnCreate() {
 }
 
 void RecyclingList::OnScrolled(Vector2 /*pos*/) {
-  ChangeCells([&] { FollowContent(); });
+  ChangeCells([&] { return FollowContent(); });
 }
 
 ListAxis RecyclingList::Axis() const {
@@ -127,25 +127,31 @@ void RecyclingList::OnLateUpdate() {
   if (postponed_reload_) ReloadData(false);
 }
 
-bool RecyclingList::ChangeCells(const std::function<void()>& work) {
+bool RecyclingList::ChangeCells(const std::function<bool()>& work) {
   if (std::exchange(changing_cells_, true)) return false;
   const ScopeExit done([this] { changing_cells_ = false; });
-  try {
-    // Scripts can destroy cells; the others close up.
-    if (std::erase(cells, nullptr) > 0) UpdateCells();
-    work();
-  } catch (const NullReferenceError&) {
-    // The work reaches everything through a Ref, so this is how it ends when the list is destroyed.
-    if (IsAlive()) throw;
-  }
+  // Scripts can destroy cells; the others close up.
+  if (std::erase(cells, nullptr) > 0 && !UpdateCells()) return false;
+  return work();
+}
+
+bool RecyclingList::RunHook(CellStep step, RecycledCell& cell) {
+  RunCellStep(step, cell);
   return IsAlive();
 }
 
-void RecyclingList::ResizeContent() {
+std::optional<float> RecyclingList::SizeOf(int index) {
+  const float size = GetCellSize(index);
+  return IsAlive() ? std::optional(size) : std::nullopt;
+}
+
+bool RecyclingList::ResizeContent() {
   const ListAxis axis = Axis();
   double extent = axis.Leading(contentPadding) + axis.Trailing(contentPadding);
   for (int index = 0, count = CellDataCount(); index < count; ++index) {
-    extent += CheckedSize(GetCellSize(index)) + (index > 0 ? spacing : 0);
+    const std::optional<float> size = SizeOf(index);
+    if (!size) return false;
+    extent += CheckedSize(*size) + (index > 0 ? spacing : 0);
   }
 
   // Whatever its pivot, it grows and shrinks at its end, so what is in view stays there.
@@ -153,32 +159,36 @@ void RecyclingList::ResizeContent() {
   const float head = axis.Head(content);
   axis.SetExtent(content, std::max(static_cast<float>(extent), axis.Extent(*rectTransform)));
   axis.SetHead(content, head);
+  return true;
 }
 
-void RecyclingList::FollowContent() {
+bool RecyclingList::FollowContent() {
   // The normalized position is too coarse to tell the direction by: in a long list a small step
   // does not change it, and in one that fits its view no step does.
   const float scrolled = Scrolled();
   const float onward = scrolled - std::exchange(last_scrolled_, scrolled);
-  ReuseCells(Vector2(Axis().sign * onward));
+  if (!ReuseCells(Vector2(Axis().sign * onward))) return false;
   // The head can need a cell before the tail has one to spare.
   while (onward < 0 && !cells.empty() && HasItem(cells.front()->dataIndex - 1) &&
          ActiveHeadEdge() < CellsHeadEdge() - spacing) {
-    CreateCell(cells.front()->dataIndex - 1);
+    if (!CreateCell(cells.front()->dataIndex - 1)) return false;
   }
-  FillCells();
+  return FillCells();
 }
 
-void RecyclingList::FillCells() {
-  if (cells.empty()) CreateCell(0);
-  while (ActiveTailEdge() >= CellsTailEdge() + spacing) {
+// A cell is made only where there is more than room to spare: the reuse loops give one up as soon
+// as it merely touches the view, and a cell made for that spot would be given up at the next step.
+bool RecyclingList::FillCells() {
+  if (cells.empty() && !CreateCell(0)) return false;
+  while (ActiveTailEdge() > CellsTailEdge() + spacing) {
     const int index = cells.back()->dataIndex + 1;
-    if (!IsWithinReach(index)) return;
-    CreateCell(index);
+    if (!IsWithinReach(index)) return true;
+    if (!CreateCell(index)) return false;
   }
+  return true;
 }
 
-void RecyclingList::CreateCell(int index) {
+bool RecyclingList::CreateCell(int index) {
   if (std::ssize(cells) >= kMaxCells) {
     throw ArgumentError(fmt::format("the view has room for more than {} cells", kMaxCells));
   }
@@ -193,8 +203,7 @@ void RecyclingList::CreateCell(int index) {
   cell->SetActive(true, useCanvasGroup);
   cell->SetAnchors(Content().GetAnchorMin(), Content().GetAnchorMax());
   cell->GetTransform().SetParent(Content(), false);
-  RunCellStep(CellStep::Created, *cell);
-  UpdateCell(cell, index);
+  if (!RunHook(CellStep::Created, *cell) || !UpdateCell(cell, index)) return false;
   if (!cells.empty() && index < cells.front()->dataIndex) {
     PlaceBefore(*cell, CellsHeadEdge());
     cells.push_front(cell);
@@ -203,66 +212,86 @@ void RecyclingList::CreateCell(int index) {
     cells.push_back(cell);
   }
   placed = true;
+  return true;
 }
 
-void RecyclingList::UpdateCells() {
+bool RecyclingList::UpdateCells() {
   Ref<RecycledCell> previous;
   for (const Ref<RecycledCell>& cell : cells) {
-    UpdateCell(cell, previous ? previous->dataIndex + 1 : cell->dataIndex);
+    if (!UpdateCell(cell, previous ? previous->dataIndex + 1 : cell->dataIndex)) return false;
     if (previous) PlaceAfter(*cell, Axis().Tail(previous->GetTransform()));
     previous = cell;
   }
+  return true;
 }
 
-void RecyclingList::UpdateCell(Ref<RecycledCell> cell, int index) {
+bool RecyclingList::UpdateCell(Ref<RecycledCell> cell, int index) {
   cell->dataIndex = index;
-  if (!HasItem(index)) return cell->SetActive(false, useCanvasGroup);
+  if (!HasItem(index)) {
+    cell->SetActive(false, useCanvasGroup);
+    return true;
+  }
 
-  RunCellStep(CellStep::PreUpdate, *cell);
-  const float size = CheckedSize(GetCellSize(index));
-  Axis().SetExtent(cell->GetTransform(), size);
+  if (!RunHook(CellStep::PreUpdate, *cell)) return false;
+  const std::optional<float> size = SizeOf(index);
+  if (!size) return false;
+  Axis().SetExtent(cell->GetTransform(), CheckedSize(*size));
   // A hook may have replaced the data with less.
-  if (!HasItem(index)) return cell->SetActive(false, useCanvasGroup);
+  if (!HasItem(index)) {
+    cell->SetActive(false, useCanvasGroup);
+    return true;
+  }
 
-  RunCellStep(CellStep::Content, *cell);
+  if (!RunHook(CellStep::Content, *cell)) return false;
   cell->SetActive(true, useCanvasGroup);
   if (index == 0) Axis().SetHead(cell->GetTransform(), Axis().Leading(contentPadding));
-  RunCellStep(CellStep::Updated, *cell);
+  return RunHook(CellStep::Updated, *cell);
 }
 
-void RecyclingList::ReuseCells(Vector2 scrollVector) {
-  if (cells.empty()) return;
+bool RecyclingList::ReuseCells(Vector2 scrollVector) {
+  if (cells.empty()) return true;
   const auto first = [&] { return cells.front()->dataIndex; };
   const auto last = [&] { return cells.back()->dataIndex; };
+  // Whether the cell at that end lies wholly outside the view; false too once a size hook has
+  // destroyed the list.
+  const auto head_is_outside = [&] {
+    const std::optional<float> size = SizeOf(first());
+    return size && ActiveHeadEdge() >= CellsHeadEdge() + *size;
+  };
+  const auto tail_is_outside = [&] {
+    const std::optional<float> size = SizeOf(last());
+    return size && ActiveTailEdge() <= CellsTailEdge() - *size;
+  };
 
   const float toward_the_end = scrollVector[Axis().index] * Axis().sign;
-  while (toward_the_end > 0 && IsWithinReach(last() + 1) &&
-         ActiveHeadEdge() >= CellsHeadEdge() + GetCellSize(first())) {
-    MoveCellFirstToLast();
+  while (toward_the_end > 0 && IsWithinReach(last() + 1) && head_is_outside()) {
+    if (!MoveCellFirstToLast()) return false;
   }
-  while (toward_the_end < 0 && IsWithinReach(first() - 1) &&
-         ActiveTailEdge() <= CellsTailEdge() - GetCellSize(last())) {
-    MoveCellLastToFirst();
+  while (toward_the_end < 0 && IsWithinReach(first() - 1) && tail_is_outside()) {
+    if (!MoveCellLastToFirst()) return false;
   }
+  return IsAlive();
 }
 
 // In these two, the cell changes ends first: then the order holds even if its binding fails.
-void RecyclingList::MoveCellFirstToLast() {
+bool RecyclingList::MoveCellFirstToLast() {
   const int index = cells.back()->dataIndex + 1;
   const float tail = CellsTailEdge();
   const Ref<RecycledCell> cell = cells.emplace_back(cells.front());
   cells.pop_front();
-  UpdateCell(cell, index);
+  if (!UpdateCell(cell, index)) return false;
   PlaceAfter(*cell, tail);
+  return true;
 }
 
-void RecyclingList::MoveCellLastToFirst() {
+bool RecyclingList::MoveCellLastToFirst() {
   const int index = cells.front()->dataIndex - 1;
   const float head = CellsHeadEdge();
   const Ref<RecycledCell> cell = cells.emplace_front(cells.back());
   cells.pop_back();
-  UpdateCell(cell, index);
+  if (!UpdateCell(cell, index)) return false;
   PlaceBefore(*cell, head);
+  return true;
 }
 
 void RecyclingList::PlaceBefore(RecycledCell& cell, float next_head) const {
@@ -289,7 +318,7 @@ void RecyclingList::FitAcross(RecycledCell& cell) const {
 
 // The scroll event that follows binds the cells for the new position.
 void RecyclingList::MoveContent(Vector2 position) {
-  ChangeCells([&] { ReuseCells(position); });
+  ChangeCells([&] { return ReuseCells(position); });
   if (IsAlive()) Content().SetAnchoredPosition(position);
 }
 

@@ -79,18 +79,21 @@ class RecyclingList : public Behaviour {
 
   void OnLateUpdate() override;
 
-  // Gives whether `work` ran to its end; it is skipped within other such work.
-  bool ChangeCells(const std::function<void()>& work);
+  // Gives whether `work` ran to its end; it is skipped within other such work. The work, and each
+  // step of it that gives a bool, give false once a hook has destroyed the list: they stop there.
+  bool ChangeCells(const std::function<bool()>& work);
+  bool RunHook(CellStep step, RecycledCell& cell);
+  std::optional<float> SizeOf(int index);
 
-  void ResizeContent();
-  void FollowContent();
-  void FillCells();
-  void CreateCell(int index);
-  void UpdateCells();
-  void UpdateCell(Ref<RecycledCell> cell, int index);
-  void ReuseCells(Vector2 scrollVector);
-  void MoveCellFirstToLast();
-  void MoveCellLastToFirst();
+  bool ResizeContent();
+  bool FollowContent();
+  bool FillCells();
+  bool CreateCell(int index);
+  bool UpdateCells();
+  bool UpdateCell(Ref<RecycledCell> cell, int index);
+  bool ReuseCells(Vector2 scrollVector);
+  bool MoveCellFirstToLast();
+  bool MoveCellLastToFirst();
   void PlaceBefore(RecycledCell& cell, float next_head) const;
   void PlaceAfter(RecycledCell& cell, std::optional<float> previous_tail) const;
   void FitAcross(RecycledCell& cell) const;

@@ -80,6 +80,44 @@ TEST_F(InfinityScrollTest, IsDraggedAndRecyclesInAllFourDirections) {
   }
 }
 
+// Slow drags land the view's edges on the cells' edges, again and again.
+TEST_F(InfinityScrollTest, DragsForthAndBackKeepNoMoreCellsThanTheViewNeeds) {
+  // A view of 400 meets at most five cells of 100 with their gaps of 10.
+  constexpr std::size_t kNeeded = 5;
+  constexpr float kPitch = 110;
+  const struct {
+    bool horizontal;
+    bool reverse;
+    Vector2 onward;
+  } kCases[] = {
+      {false, false, {0, 1}}, {false, true, {0, -1}}, {true, false, {-1, 0}}, {true, true, {1, 0}}};
+  for (const auto& [horizontal, reverse, onward] : kCases) {
+    for (const float step : {1.0F, kPitch}) {
+      SCOPED_TRACE(
+          fmt::format("horizontal {}, reverse {}, steps of {}", horizontal, reverse, step));
+      ShowList(horizontal, reverse);
+      Run("list:UpdateItemCount(1000)");
+      pointer_.BeginDrag(panel_, onward);
+      // At 40, 150, 260 … the view's tail meets the head of a cell: 400 is 3 × 110 + 70.
+      const auto phase = [&] {
+        return std::fmod(std::fmod(List().ActiveHeadEdge(), kPitch) + kPitch, kPitch);
+      };
+      pointer_.MoveBy(onward * (kPitch + 40 - phase()));
+      ASSERT_NEAR(phase(), 40, 0.01);
+      std::size_t most = 0;
+      for (const float way : {1.0F, -1.0F, 1.0F, -1.0F}) {
+        for (int moved = 0; moved < 660 / step; ++moved) {
+          pointer_.MoveBy(onward * way * step);
+          most = std::max(most, static_cast<std::size_t>(Place("Content").GetChildCount()));
+        }
+      }
+      pointer_.Release();
+      EXPECT_LE(most, kNeeded);
+      EXPECT_THAT(Shown(), testing::Contains(0));
+    }
+  }
+}
+
 TEST_F(InfinityScrollTest, HooksRunInOrderAndOnlyForItems) {
   ShowList();
   Run(R"(
@@ -240,6 +278,27 @@ TEST_F(InfinityScrollTest, AnyHookMayReloadOrDestroyItsListDuringAScroll) {
       }
       EXPECT_FALSE(Shown().empty());
     }
+  }
+}
+
+TEST_F(InfinityScrollTest, AHookThatDestroysItsListIsTheLastOneCalled) {
+  for (const char* deed : {"list:UpdateItemCount(40)", "list:Reload()"}) {
+    SCOPED_TRACE(deed);
+    ShowList();
+    Run(fmt::format(R"(
+      list:UpdateItemCount(50)
+      calls = 0
+      local function hook()
+        calls = calls + 1
+        if calls == 1 then Engine.Object.DestroyImmediate(panel) end
+      end
+      list.OnCreatedCellFunc, list.PreUpdateCellFunc, list.UpdatedCellFunc = hook, hook, hook
+      list.GetCellSizeFunc, list.OnScrolledFunc = hook, hook
+      {}
+      expect(calls, 1))",
+                    deed));
+    Step();
+    EXPECT_THAT(TakeLogged(LogType::Exception), IsEmpty());
   }
 }
 
