@@ -9,13 +9,6 @@
 namespace rivelane {
 namespace {
 
-constexpr std::string_view kFarsiYeh = "\u06CC";
-constexpr std::string_view kIsolatedYeh = "\uFEF1";
-constexpr std::string_view kKeheh = "\u06A9";
-constexpr std::string_view kIsolatedKaf = "\uFED9";
-constexpr std::string_view kIsolatedAlefWithHamza = "\uFE83";
-constexpr std::string_view kAlefWithMadda = "\u0622";
-
 struct TagKind {
   std::string_view start;
   std::string_view closing;
@@ -73,10 +66,10 @@ std::optional<std::string> Convert(Ref<TextGraphic> component,
 }  // namespace
 
 std::string LocalizeArabicHelper::Reverse(std::string_view text) {
+  // The shaping knows the Persian letters and the hamza forms itself: letters put in for them
+  // would misspell, or stop joining.
   if (LocalizeManager::CurrentLanguage() != Language::Arabic) return std::string(text);
-  const std::string logical =
-      ReplaceAll(ReplaceAll(text, kFarsiYeh, kIsolatedYeh), kKeheh, kIsolatedKaf);
-  return ReplaceAll(ShapeArabic(logical), kIsolatedAlefWithHamza, kAlefWithMadda);
+  return ShapeArabic(text);
 }
 
 std::string LocalizeArabicHelper::RichTextReverse(std::string_view text) {

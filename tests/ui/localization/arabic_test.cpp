@@ -1,3 +1,4 @@
+#include "support/pictures.h"
 #include "ui/localization/localize_arabic_helper.h"
 #include "ui/localization/localize_text_component.h"
 #include "ui/localized_test.h"
@@ -26,7 +27,12 @@ TEST_F(ArabicTest, JoinsAndTurnsEachLine) {
       {kBet + " \r\n\nAll in!\n" + kBig, kBetShown + "\r\n\nAll in!\n" + kBigShown},
       {"\u0631\u0650\u0647\u064E\u0627\u0646", kBetShown},  // With its vowels.
       {"\u0644\u0627", "\uFEFB"},                           // A ligature.
-      {"\u06CC \u06A9 \u0623", "\u0622 \uFED9 \uFEF1"},     // The three replaced letters.
+      // Retry, again, and a book (in Persian): the hamza stays, and the Persian letters join.
+      {"\u0623\u0639\u062F \u0627\u0644\u0645\u062D\u0627\u0648\u0644\u0629",
+       "\uFE94\uFEDF\uFEED\uFE8E\uFEA4\uFEE4\uFEDF\uFE8D \uFEAA\uFECB\uFE83"},
+      {"\u0645\u0631\u0629 \u0623\u062E\u0631\u0649",
+       "\uFEEF\uFEAE\uFEA7\uFE83 \uFE93\uFEAE\uFEE3"},
+      {"\u06CC\u06A9 \u06A9\u062A\u0627\u0628", "\uFE8F\uFE8E\uFE98\uFB90 \uFB8F\uFBFE"},
       {"\u064E", ""},
       {"", ""},
   };
@@ -72,6 +78,23 @@ TEST_F(ArabicTest, AWrappedTextBeginsOnItsFirstLine) {
     label->SetText("Big blind, small blind");
     EXPECT_EQ(label->GetText(), "Big blind, small blind");
   }
+}
+
+TEST_F(ArabicTest, LettersThatOnceWereReplacedJoinAsTyped) {
+  const auto label = Show("object", R"({"components": {
+      "Transform": {"sizeDelta": [600, 400]},
+      "Text": {"font": "Fonts/Regular", "fontSize": 64, "alignment": "MiddleCenter"},
+      "LocalizeTextComponent": {}}})")
+                         ->GetComponent<LocalizeTextComponent>();
+  // Retry, again, and a book.
+  label->SetText(
+      "\u0623\u0639\u062F \u0627\u0644\u0645\u062D\u0627\u0648\u0644\u0629\n"
+      "\u0645\u0631\u0629 \u0623\u062E\u0631\u0649\n\u06CC\u06A9 \u06A9\u062A\u0627\u0628");
+  EXPECT_EQ(label->GetText(),
+            "\uFE94\uFEDF\uFEED\uFE8E\uFEA4\uFEE4\uFEDF\uFE8D \uFEAA\uFECB\uFE83\n"
+            "\uFEEF\uFEAE\uFEA7\uFE83 \uFE93\uFEAE\uFEE3\n\uFE8F\uFE8E\uFE98\uFB90 \uFB8F\uFBFE");
+  Step();
+  Screenshot("arabic_words");
 }
 
 }  // namespace
