@@ -110,8 +110,9 @@ bool LocalizeManager::IsChinese() {
 }
 
 Language LocalizeManager::GetSelectedLanguage() {
+  // A stored Unknown is no choice either.
   if (const int saved = PlayerPrefs::GetInt(selected_language_key, kNothingSaved);
-      saved != kNothingSaved) {
+      saved != kNothingSaved && saved != static_cast<int>(Language::Unknown)) {
     const Language language = OrEnglish(static_cast<Language>(saved));
     if (language != Language::Korean) return language;
     SelectLanguage(Language::English);
@@ -125,6 +126,8 @@ Language LocalizeManager::GetSelectedLanguage() {
 
 void LocalizeManager::SelectLanguage(Language language) {
   language = OrEnglish(language);
+  // It means that none has been chosen yet.
+  if (language == Language::Unknown) return;
   if (std::exchange(Immortal<Localization>().currentLanguage, language) == language) return;
 
   PlayerPrefs::SetInt(selected_language_key, static_cast<int>(language));

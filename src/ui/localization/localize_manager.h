@@ -35,7 +35,8 @@ class LocalizeManager {
   // The saved choice, else the phone's language, else a guess from its country. Never Korean: where
   // that was saved, this selects English in its place.
   static Language GetSelectedLanguage();
-  // Saves a new language, and tells the host's components and then the scripts.
+  // Saves a new language, and tells the host's components and then the scripts. Unknown is no
+  // language, and changes nothing.
   static void SelectLanguage(Language language);
 
   // From the scripts' "Datas_GetText". Empty if they have none, and then they are asked again.

@@ -65,6 +65,7 @@ constexpr FirstStart kFirstStarts[] = {
     {"Saved", R"({"language": "Thai"})", 44, Language::Espanol_Latinameriano, 44},
     {"SavedKorean", R"({"language": "Thai"})", 23, Language::English, 10},
     {"SavedNonsense", R"({"language": "Thai"})", 45, Language::English, 45},
+    {"SavedUnknown", R"({"language": "Thai"})", 42, Language::Thai, 42},
 };
 
 INSTANTIATE_TEST_SUITE_P(, FirstLanguageTest, testing::ValuesIn(kFirstStarts));
@@ -76,6 +77,8 @@ TEST_F(LocalizeManagerTest, ANewLanguageIsSavedAndAnnouncedOnce) {
   Run(R"(
     Localize.SelectLanguage(Language.French)
     Localize.SelectLanguage(Language.French)
+    Localize.SelectLanguage(Language.Unknown)  -- It is no choice.
+    expect(Localize.CurrentLanguage, Language.French)
     expect(published, {"Localize.OnChangedLanguage"})
   )");
   EXPECT_EQ(heard, 1);
