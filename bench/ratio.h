@@ -10,7 +10,8 @@
 namespace rivelane {
 
 // Times `subject` and `baseline` by turns, so that both meet the same noise, and reports the
-// median of subject / baseline as the counter "ratio". Each should take 0.1 ms or more.
+// median of subject / baseline as the counter "ratio", and the median time of the subject in
+// microseconds as "us". Each should take 0.1 ms or more.
 template <class Subject, class Baseline>
 void MeasureRatio(benchmark::State& state, Subject subject, Baseline baseline) {
   const auto seconds = [](auto& work) {
@@ -20,13 +21,18 @@ void MeasureRatio(benchmark::State& state, Subject subject, Baseline baseline) {
   };
 
   std::vector<double> ratios;
+  std::vector<double> times;
   for ([[maybe_unused]] auto round : state) {
-    const double taken = seconds(subject);
+    const double taken = times.emplace_back(seconds(subject));
     ratios.push_back(taken / seconds(baseline));
   }
-  const auto median = ratios.begin() + std::ssize(ratios) / 2;
-  std::ranges::nth_element(ratios, median);
-  state.counters["ratio"] = *median;
+  const auto median = [](std::vector<double>& values) {
+    const auto middle = values.begin() + std::ssize(values) / 2;
+    std::ranges::nth_element(values, middle);
+    return *middle;
+  };
+  state.counters["ratio"] = median(ratios);
+  state.counters["us"] = median(times) * 1e6;
 }
 
 }  // namespace rivelane

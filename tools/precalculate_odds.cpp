@@ -1,4 +1,4 @@
-// Prints src/hand/evaluator/precalculated_odds.cpp. It takes a minute or two of processor time.
+// Prints src/hand/evaluator/precalculated_odds.cpp. It takes some twenty seconds of processor time.
 //
 //   precalculate_odds [THREADS] > precalculated_odds.cpp
 

@@ -96,6 +96,38 @@ TEST(OddsByType, AgreeWithPlainEnumeration) {
   }
 }
 
+TEST(OddsByType, AgreeWithPlainEnumerationOnRandomDealsOfEveryStreet) {
+  // The most cards of one suit on the board: as few as the street allows, or three.
+  const auto most_of_a_suit = [](CardSet board) {
+    int most = 0;
+    for (int suit = 0; suit < kSuits; ++suit)
+      most = std::max(most, BitCount(CardMask(board, suit)));
+    return most;
+  };
+  std::mt19937 random(5);
+  for (const int board_size : {3, 4, 5}) {
+    // Plain enumeration on a flop takes a fiftieth of a second optimised.
+    const int deals = board_size == 3 ? (kThorough ? 6 : 0) : (kThorough ? 30 : 3);
+    for (const int most : {(board_size + kSuits - 1) / kSuits, 3}) {
+      for (int deal = 0; deal < deals; ++deal) {
+        CardSet pocket = 0;
+        CardSet board = 0;
+        do {
+          pocket = GetRandomHand(0, kPocketSize, random);
+          board = GetRandomHand(pocket, board_size, random);
+        } while (most_of_a_suit(board) != most);
+        const OddsByType plain = PlainOddsByType(pocket, board);
+        OddsByType odds;
+        HandPlayerOpponentOdds(pocket, board, odds.player, odds.opponent);
+        ASSERT_EQ(odds.player, plain.player)
+            << MaskToString(pocket) << " on " << MaskToString(board);
+        ASSERT_EQ(odds.opponent, plain.opponent)
+            << MaskToString(pocket) << " on " << MaskToString(board);
+      }
+    }
+  }
+}
+
 TEST(OddsByType, BeforeTheFlopAreTheKnownFigures) {
   OddsByType odds;
   HandPlayerOpponentOdds("Kd Ad", "", odds.player, odds.opponent);

@@ -88,26 +88,6 @@ void HandPlayerOpponentOdds(std::string_view pocket_cards, std::string_view boar
   HandPlayerOpponentOdds(ParseHand(pocket_cards), ParseHand(board_cards), player, opponent);
 }
 
-OddsByType CountOddsByType(CardSet our_cards, CardSet board) {
-  // Whole and half boards, far fewer than 2^52: the sums are exact in any order.
-  OddsByType odds;
-  double total = 0;
-  const ShowdownVisitor count = [&](std::span<const HandValue> values, std::int64_t boards) {
-    const auto type = static_cast<int>(HandType(std::max(values[0], values[1])));
-    const double won = ShareOfPot(values[0], values[1]) * boards;
-    odds.player[type] += won;
-    odds.opponent[type] += boards - won;
-    total += boards;
-  };
-  for (const CardSet their_cards : Hands(0, our_cards | board, kPocketSize)) {
-    ForEachShowdown(std::array{our_cards, their_cards}, board, 0, count);
-  }
-
-  for (double& share : odds.player) share /= total;
-  for (double& share : odds.opponent) share /= total;
-  return odds;
-}
-
 void HandPotential(CardSet pocket, CardSet board, double& positive, double& negative) {
   const CardSet ours = pocket | board;
   const int known = BitCount(ours);

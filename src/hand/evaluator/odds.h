@@ -41,7 +41,7 @@ void HandPlayerOpponentOdds(CardSet our_cards, CardSet board, std::span<double> 
 void HandPlayerOpponentOdds(std::string_view pocket_cards, std::string_view board_cards,
                             std::span<double> player, std::span<double> opponent);
 
-// The same, unchecked and never looked up: an empty board takes some tenths of a second.
+// The same, unchecked and never looked up: an empty board takes a tenth of a second.
 OddsByType CountOddsByType(CardSet our_cards, CardSet board);
 
 // Against one random pocket: the chance that a hand which is behind now ends ahead, and the chance

@@ -1,10 +1,7 @@
-// Every showdown that a deal can still come to, without visiting the boards one by one.
-//
-// Boards that draw the same ranks are worth the same to every player, unless someone makes a
-// flush. So each multiset of ranks is evaluated once, and stands for all its choices of suits.
-// Those choices that give someone a flush are then split off, grouped by which ranks fall in the
-// flush suit; a board has room for three cards of only one suit, so none is split off twice.
-// Heads-up before the flop that is 6,000 evaluations a player in place of 1,712,304.
+// Every showdown that a deal can still come to, a class of boards at a time (runouts.h): each
+// multiset of ranks is evaluated once for each player, and the boards on which someone may make a
+// flush are split off by which ranks fall in the suit. Heads-up before the flop that is 6,000
+// evaluations a player in place of 1,712,304.
 #pragma once
 
 #include <cstdint>
