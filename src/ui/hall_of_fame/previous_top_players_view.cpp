@@ -18,7 +18,6 @@
 namespace rivelane {
 namespace {
 
-constexpr int kFirstYear = 2019;  // It has a title even without seasons.
 constexpr int kSeasonTitleKey = 51188;
 constexpr int kYearTitleKey = 51189;
 constexpr float kSeasonSize = 130;
@@ -37,7 +36,8 @@ void PreviousTopPlayersView::UpdateDatas(Seasons seasons,
   OnSelectedSeasionCallback = std::move(onSelectedSeasionCallback);
 
   std::ranges::stable_sort(seasons, {}, &RankingHallOfFameTopPlayers::season_id);
-  std::map<int, Seasons> years{{kFirstYear, {}}};
+  // Only years that have seasons get a title.
+  std::map<int, Seasons> years;
   for (auto& season : seasons) years[YearOfSeason(season.season_id)].push_back(std::move(season));
 
   std::vector<PreviousTopPlayersData> items;

@@ -86,9 +86,12 @@ int YearAndMonth(int season_id) {
 
 Seasons ParseSeasons(std::string_view answer) {
   const Json json = ParseJson(answer, "the list of seasons");
+  const Json& list =
+      ListOfAnswer(json, "get_ranking_previous_top_players_res", "hall_of_fame_top_players");
+  // This answer is kept for the whole season, so a null must not pass for no seasons.
+  if (list.is_null()) throw FormatError("the list of seasons is null");
   Seasons seasons;
-  for (const Json& record :
-       ListOfAnswer(json, "get_ranking_previous_top_players_res", "hall_of_fame_top_players")) {
+  for (const Json& record : list) {
     RankingHallOfFameTopPlayers season;
     ReadField(record, "season_id", season.season_id);
     season.hall_of_fame_list = ReadPlayers(ListIn(record, "hall_of_fame_list"));

@@ -63,12 +63,12 @@ Routine TopPlayerHOFPopup::Open(int seasonID) {
       co_yield fetch;
       Popup::CloseLoadingSmall();
 
-      if (answer->GetText().empty()) {
+      // An answer that cannot be read fails as one that never came.
+      if (answer->GetText().empty() || !answer->ReadFetched()) {
         const Routine error = Popup::OpenErrorPopup(0, kNoSeasonsMessageKey, -1, std::nullopt);
         co_yield error;
         co_return;
       }
-      if (!answer->ReadFetched()) co_return;
     }
     AnnounceResults(*CachedData(), answer->GetText());
   }
@@ -91,9 +91,10 @@ void TopPlayerHOFPopup::SetHeader(int seasonId) {
 }
 
 void TopPlayerHOFPopup::OnStart() {
-  GOHelper::Get<Button>(*this, "Button_Close")->onClick.AddListener(*this, [this] { Close(); });
   if (!CachedData()) return Close();
+  // A popup that is not whole closes at once: nothing else could close it.
   try {
+    GOHelper::Get<Button>(*this, "Button_Close")->onClick.AddListener(*this, [this] { Close(); });
     SetUp();
   } catch (const std::exception& error) {
     Debug::Log(error);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "base/files.h"
 #include "base/json.h"
 #include "engine/canvas/image.h"
 #include "engine/core/player_prefs.h"
@@ -172,7 +173,7 @@ TEST_F(HallOfFameTest, ListsEachSeasonUnderItsOwnYearWithTheChampionsItHas) {
 
   EXPECT_THAT(Shown(SeasonList()),
               ElementsAre("January 2025", "Year 2025", "December 2024", "November 2024",
-                          "Year 2024", "February 2021", "Year 2021", "Year 2019"));
+                          "Year 2024", "February 2021", "Year 2021"));
   // The list grows upward, which is what puts a title above the seasons that come before it.
   EXPECT_GT(RowOf(SeasonList(), 1).GetPosition().y, RowOf(SeasonList(), 0).GetPosition().y);
   EXPECT_THAT(Crowns(0), ElementsAre("11", "12", "13", "10"));
@@ -233,7 +234,7 @@ TEST_F(HallOfFameTest, ASeasonIsChosenAndLeftByPointer) {
   pointer_.Click(Part("Header/Button"));
   StepSeconds(0.7);
   EXPECT_THAT(Shown(RankingList()), ElementsAre());
-  EXPECT_THAT(Shown(SeasonList()), ElementsAre("December 2024", "Year 2024", "Year 2019"));
+  EXPECT_THAT(Shown(SeasonList()), ElementsAre("December 2024", "Year 2024"));
 
   Choose(0, 202412);
   StepSeconds(3);
@@ -297,22 +298,29 @@ TEST_F(HallOfFameTest, AnUnreadableListOfSeasonsIsNeverKept) {
       SeasonsAnswer({Json{{"season_id", "202412"}}}),
       SeasonsAnswer({Json{{"season_id", 1LL << 40}}}),
       SeasonsAnswer({Json{{"season_id", 202412}, {"hall_of_fame_list", {1, 2}}}}),
+      // An error, or a server that has lost the list, but never a list without seasons.
+      "null",
+      R"({"get_ranking_previous_top_players_res": {"hall_of_fame_top_players": null}})",
   };
   for (const std::string& answer : unreadable) {
     SCOPED_TRACE(answer);
     server_.Serve("/seasons", {.body = answer});
     Run("Ostrand.Lua.TopPlayerHOFPopupOpen(202503)");
-    EXPECT_EQ(Popup::Count(), 1);
-    ASSERT_TRUE(StepUntil([] { return Popup::Count() == 0; }));
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(Scene::Find("ContentSizeFitter")); }));
+    Step();
+    EXPECT_EQ(Scene::Find("ContentSizeFitter/Text_Message")->GetComponent<Text>()->GetText(),
+              "Try again later");
     EXPECT_THAT(TakeLogged(LogType::Error), Mention(answer, "FormatError"));
     EXPECT_FALSE(PlayerPrefs::HasKey(kSeasonsKey));
+    pointer_.Click(Scene::Find("ContentSizeFitter/Button_Close"));
+    ASSERT_TRUE(StepUntil([] { return Popup::Count() == 0; }));
   }
 
   // One that is on the device is asked for again, and a season without a month is left out.
   PlayerPrefs::SetString(kSeasonsKey, "{");
   OpenWith({Season(2024), Json::object(), Json{{"season_id", 202412}}});
   EXPECT_THAT(TakeLogged(LogType::Error), Mention("{", "FormatError", "id 2024 ", "id 0 "));
-  EXPECT_THAT(Shown(SeasonList()), ElementsAre("December 2024", "Year 2024", "Year 2019"));
+  EXPECT_THAT(Shown(SeasonList()), ElementsAre("December 2024", "Year 2024"));
 }
 
 TEST_F(HallOfFameTest, WithoutAnAnswerOnlyTheErrorPopupOpens) {
@@ -328,6 +336,29 @@ TEST_F(HallOfFameTest, WithoutAnAnswerOnlyTheErrorPopupOpens) {
     Step(2);
     EXPECT_EQ(Popup::Count(), 0);
   }
+}
+
+TEST_F(HallOfFameTest, NoSeasonsShowNoTitles) {
+  OpenWith({});
+  EXPECT_EQ(SeasonList()->CellDataCount(), 0);
+  EXPECT_THAT(Shown(SeasonList()), ElementsAre());
+}
+
+TEST_F(HallOfFameTest, APopupWithoutItsCloseButtonClosesAtOnce) {
+  constexpr std::string_view kTemplate = "Prefabs/Popups/Popup_TopPlayer_HOF.json";
+  Json popup = Json::parse(ReadFile(Options().resource_folders.front() / kTemplate).value());
+  Json& parts = popup["children"];
+  parts.erase(
+      std::ranges::find(parts, "Button_Close", [](const Json& part) { return part["name"]; }));
+  WriteResource(kTemplate, popup.dump());
+  server_.Serve("/seasons", {.body = SeasonsAnswer({Season(202412)})});
+  Run("Ostrand.Lua.TopPlayerHOFPopupOpen(202503)");
+  ASSERT_TRUE(StepUntil([] { return PlayerPrefs::HasKey(kSeasonsKey); }));
+  Step(3);
+  EXPECT_FALSE(ThePopup());
+  EXPECT_EQ(Popup::Count(), 0);
+  EXPECT_THAT(TakeLogged(LogType::Error), Mention("[Button_Close]"));
+  EXPECT_THAT(TakeLogged(LogType::Log), Mention("NullReferenceError"));
 }
 
 TEST_F(HallOfFameTest, AfterAnUnreadableRankingThePlayerCanGoBackAndTryAgain) {
