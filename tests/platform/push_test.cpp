@@ -33,7 +33,9 @@ TEST_F(Push, ThereIsOneNotificationOfEachKindAtItsLatestTime) {
     push:SetPush(TYPE.FREECHIP, "Chips", "are ready", 0.5, false)
     push:SetPushFromLua(2, "Spin", "cancelled", nil, 0.1, true)
     push:CancelPushFromLua(2)
-    expect_error("", push.SetPush, push, TYPE.MAX, "Never", "", 0 / 0, false))");
+    for _, minutes in ipairs{0 / 0, 1 / 0, 1e300, 1e12} do
+      expect_error("", push.SetPush, push, TYPE.FREECHIP, "Never", "", minutes, false)
+    end)");
   clock_.Advance(std::chrono::seconds(25));
   Step(3);
   EXPECT_THAT(shown_, IsEmpty());

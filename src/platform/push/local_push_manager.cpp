@@ -25,9 +25,10 @@ void LocalPushManager::Clear() { Service().CancelAll(); }
 
 void LocalPushManager::SetPush(TYPE type, const Text& title, const Text& body, double minute,
                                bool /*withoutSound*/) {
+  // A time that cannot be had throws here, before the earlier notification is given up.
+  const DateTime fire_time = DateTime::Now() + TimeSpan::FromMinutes(minute);
   CancelPush(type);
   Service().RegisterChannel(kChannel);
-  const DateTime fire_time = DateTime::Now() + TimeSpan::FromMinutes(minute);
   Service().Send({.id = static_cast<int>(type),
                   .channel_id = std::string(kChannel.id),
                   .title = title.value_or(""),
