@@ -23,6 +23,11 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr int kConnectionsPerServer = 10;
 
+// The host object as it made itself, whatever the scripts have since done to App.Self.
+struct FirstHost {
+  Ref<App> app;
+};
+
 struct ScriptCallbacks {
   App::OnBinaryDelegate onBinary;
   App::OnInputEvent onTouch;
@@ -78,7 +83,10 @@ void App::OnLuaInitialized() {
 
 void App::Close() {
   Immortal<ScriptCallbacks>() = {};
-  StopAllCoroutine();
+  // A restart must get as far as the reload even if the scripts cleared Self or destroyed the
+  // host object. With neither left, the reloaded scene's App becomes the host.
+  if (!Self()) SetSelf(Immortal<FirstHost>().app);
+  if (Self()) StopAllCoroutine();
 }
 
 Shared<Coroutine> App::StartCoroutine(Routine enumerator) {
@@ -106,6 +114,7 @@ void App::OnCreate() {
     StartScripts();
   } else {
     SetSelf(this);
+    Immortal<FirstHost>().app = this;
     Scene::DontDestroyOnLoad(GetGameObject());
   }
 }
