@@ -170,5 +170,67 @@ TEST_F(SignIn, TheFacebookIdIsSavedOnlyWhenAskedAndClearedWithTheLogin) {
            {false, lua.Get_EmptyValue(), lua.Get_EmptyValue()}))");
 }
 
+struct Provider {
+  const char* name;
+  const char* phone;
+  const char* login;
+  const char* user;  // The id of the signed-in user, or false.
+
+  friend void PrintTo(const Provider& provider, std::ostream* out) { *out << provider.name; }
+};
+
+class LateAnswers : public SignIn, public testing::WithParamInterface<Provider> {
+ protected:
+  // Half a second after the first, which is either still waiting or was stopped by a restart.
+  void ExpectTheSecondAttemptToHaveItsOwnAnswer(bool first_waits) {
+    StepSeconds(0.5);
+    Start(fmt::format("wait({}) user = {}", GetParam().login, GetParam().user));
+    StepSeconds(0.6);
+    if (first_waits) {
+      ASSERT_TRUE(StepUntil("first_ended"));
+      Run(fmt::format("expect({{done, {}}}, {{false, false}})", GetParam().user));
+    }
+    StepSeconds(0.5);
+    ASSERT_TRUE(StepUntil("done"));
+    Run("expect(user, 'u-1')");
+  }
+
+  void StartTheFirstAttempt() {
+    Run(fmt::format(
+        "Ostrand.App.StartCoroutine(function() coroutine.yield({}) first_ended = true end)",
+        GetParam().login));
+  }
+};
+
+// The first answer, a cancellation, comes before the second, a success.
+TEST_P(LateAnswers, EndOnlyTheAttemptThatAskedAndSetAResultOnlyForTheLatest) {
+  UsePhone(GetParam().phone);
+  StartTheFirstAttempt();
+  ExpectTheSecondAttemptToHaveItsOwnAnswer(true);
+
+  StartTheFirstAttempt();
+  Restart();
+  ExpectTheSecondAttemptToHaveItsOwnAnswer(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LateAnswers,
+    testing::Values(Provider{"Google",
+                             R"("google": {"user_id": "u-1", "delay": 1,
+                               "sign_in": ["cancel", "success", "cancel", "success"]})",
+                             "GoogleLogin.Login()",
+                             "GoogleLogin.user and GoogleLogin.user.id or false"},
+                    Provider{"AppleOnAndroid",
+                             R"("apple": {"user_id": "u-1", "delay": 1,
+                              "sign_in": ["cancel", "success", "cancel", "success"]})",
+                             "AppleLogin.Login()",
+                             "AppleLogin.UserIDs and AppleLogin.UserIDs['apple.com'] or false"},
+                    Provider{"AppleOnAnIPhone",
+                             R"("system": "iphone", "apple": {"user_id": "u-1", "delay": 1,
+                               "sign_in": ["cancel", "success", "cancel", "success"]})",
+                             "AppleLogin.Login()",
+                             "AppleLogin.UserIDs and AppleLogin.UserIDs['apple.com'] or false"}),
+    [](const auto& provider) { return std::string(provider.param.name); });
+
 }  // namespace
 }  // namespace rivelane

@@ -52,10 +52,7 @@ void AppleLogin::Init() {
   pump.AddComponent<AppleLoginBehaviour>();
 }
 
-void AppleLogin::Reset() {
-  tryLogin = true;
-  UserIDs.reset();
-}
+void AppleLogin::Reset() { UserIDs.reset(); }
 
 Routine AppleLogin::Login() { return SignIn(false); }
 
@@ -65,15 +62,16 @@ Routine AppleLogin::SignIn(bool silently) {
   Init();
   Reset();
   if (!IsCurrentPlatformSupported()) co_return;
-  RunsOn(SystemKind::Android) ? SignInOnAndroid(silently) : SignInOnIPhone(silently);
-  while (tryLogin) co_yield kNextFrame;
+  const SignInAttempts::Waiting attempt = attempts.Begin();
+  RunsOn(SystemKind::Android) ? SignInOnAndroid(silently, attempt)
+                              : SignInOnIPhone(silently, attempt);
+  while (*attempt) co_yield kNextFrame;
 }
 
-void AppleLogin::SignInOnAndroid(bool silently) {
-  const auto finish = OnMainThread([](const FederatedAuth::Result& result) {
+void AppleLogin::SignInOnAndroid(bool silently, const SignInAttempts::Waiting& attempt) {
+  const auto finish = OnMainThread([attempt](const FederatedAuth::Result& result) {
     if (result.failure) LogAppleFailure(*result.failure);
-    UserIDs = result.value;
-    tryLogin = false;
+    if (attempts.End(attempt)) UserIDs = result.value;
   });
   FederatedAuth& auth = *Phone::Get().federated_auth;
   if (!silently) {
@@ -81,16 +79,15 @@ void AppleLogin::SignInOnAndroid(bool silently) {
   } else if (auth.HasCurrentUser()) {
     auth.Reauthenticate(kProviderId, finish);
   } else {
-    tryLogin = false;
+    attempts.End(attempt);
   }
 }
 
-void AppleLogin::SignInOnIPhone(bool silently) {
-  const Answer<Credential> finish = [](const Credential& credential) {
-    if (credential && credential->user_id) {
+void AppleLogin::SignInOnIPhone(bool silently, const SignInAttempts::Waiting& attempt) {
+  const Answer<Credential> finish = [attempt](const Credential& credential) {
+    if (attempts.End(attempt) && credential && credential->user_id) {
       UserIDs = ProviderRecords{{kProviderId, *credential->user_id}};
     }
-    tryLogin = false;
   };
   const auto answer = Immortal<IPhoneAnswers>().Queuing(finish);
   AppleIdAuth& auth = *Phone::Get().apple_id_auth;

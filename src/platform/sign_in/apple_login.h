@@ -7,6 +7,7 @@
 
 #include "device/sign_in.h"
 #include "engine/scene/behaviour.h"
+#include "platform/sign_in/sign_in_attempts.h"
 
 namespace rivelane {
 
@@ -31,7 +32,8 @@ class AppleLogin {
   static void Init();
   static void Reset();
 
-  // Where the sign-in is not supported, they end at once with no result.
+  // Where the sign-in is not supported, they end at once with no result. Each ends when its own
+  // answer comes, which sets the result only if no later sign-in has begun.
   static Routine Login();
   static Routine LogInSilently();
 
@@ -44,10 +46,10 @@ class AppleLogin {
 
  private:
   static Routine SignIn(bool silently);
-  static void SignInOnAndroid(bool silently);
-  static void SignInOnIPhone(bool silently);
+  static void SignInOnAndroid(bool silently, const SignInAttempts::Waiting& attempt);
+  static void SignInOnIPhone(bool silently, const SignInAttempts::Waiting& attempt);
 
-  static inline bool tryLogin = false;
+  static inline SignInAttempts attempts;
   static inline bool isInit = false;
 };
 

@@ -26,10 +26,7 @@ Routine GoogleLogin::Login() { return SignIn(&GoogleAuth::SignIn); }
 
 Routine GoogleLogin::LogInSilently() { return SignIn(&GoogleAuth::SignInSilently); }
 
-void GoogleLogin::Reset() {
-  tryLogin = true;
-  user.reset();
-}
+void GoogleLogin::Reset() { user.reset(); }
 
 void GoogleLogin::LogOut() {
   Reset();
@@ -55,14 +52,12 @@ Routine GoogleLogin::SignIn(Attempt attempt) {
   Google().Configure(*configuration);
 
   Reset();
-  (Google().*attempt)(OnMainThread(&Finish));
-  while (tryLogin) co_yield kNextFrame;
-}
-
-void GoogleLogin::Finish(const GoogleAuth::Result& result) {
-  if (result.failure) LogGoogleFailure(*result.failure);
-  if (result.value) user = result.value;
-  tryLogin = false;
+  const SignInAttempts::Waiting waiting = attempts.Begin();
+  (Google().*attempt)(OnMainThread([waiting](const GoogleAuth::Result& result) {
+    if (result.failure) LogGoogleFailure(*result.failure);
+    if (attempts.End(waiting) && result.value) user = result.value;
+  }));
+  while (*waiting) co_yield kNextFrame;
 }
 
 }  // namespace rivelane

@@ -1,4 +1,5 @@
-// Google Sign-In. Scripts yield one of the routines, and then read `user`. Main thread only.
+// Google Sign-In. Scripts yield one of the routines, and then read `user`. Each routine ends when
+// its own answer comes, which sets `user` only if no later sign-in has begun. Main thread only.
 #pragma once
 
 #include <optional>
@@ -6,6 +7,7 @@
 
 #include "device/sign_in.h"
 #include "engine/routines/routine.h"
+#include "platform/sign_in/sign_in_attempts.h"
 
 namespace rivelane {
 
@@ -29,10 +31,9 @@ class GoogleLogin {
   using Attempt = void (GoogleAuth::*)(Answer<GoogleAuth::Result>);
 
   static Routine SignIn(Attempt attempt);
-  static void Finish(const GoogleAuth::Result& result);
 
   static inline std::optional<GoogleAuth::Configuration> configuration;
-  static inline bool tryLogin = false;
+  static inline SignInAttempts attempts;
 };
 
 }  // namespace rivelane
