@@ -113,8 +113,9 @@ TEST_F(ConsentTest, TheFormIsShownUntilItIsAnsweredAndAgainAfterAReset) {
                 "show": ["failure", "cancel", "success"])");
   Await(R"(
     Ump.UpdateConsentInformation()
-    hear{"updated ok", "loaded form", "dismissed Failed", "loaded form", "dismissed ok",
-         "loaded form", "dismissed ok", "loaded form"}
+    hear{"updated ok", "loaded form", "dismissed Failed", "loaded form"}
+    Ump.ShowConsentForm()
+    hear{"dismissed ok", "loaded form", "dismissed ok", "loaded form"}
     Ump.UpdateConsentInformation()
     hear{"updated ok", "loaded form"}
     expect(Device.Consent.status, Status.Obtained)
@@ -126,6 +127,47 @@ TEST_F(ConsentTest, TheFormIsShownUntilItIsAnsweredAndAgainAfterAReset) {
   EXPECT_THAT(TakeLogged(LogType::Error),
               Mention("Failed to show consent form with error: consent failed"));
   EXPECT_THAT(TakeInfo(), HasSubstr("updated to Required. You may load the consent form."));
+}
+
+TEST_F(ConsentTest, AFormThatFailedToShowIsLoadedAgainAndShownOnlyWhenAsked) {
+  UseConsent(
+      R"("required": true, "update": ["success"], "load": ["success"], "show": ["failure"])");
+  Await(R"(
+    for ask = 1, 2 do
+      Ump.UpdateConsentInformation()
+      hear{"updated ok", "loaded form", "dismissed Failed", "loaded form"}
+      for frame = 1, 100 do wait() end
+      expect(heard, {})
+    end
+    Ump.ShowConsentForm()
+    hear{"dismissed Failed", "loaded form"}
+    for frame = 1, 100 do wait() end
+    expect(heard, {}))");
+  EXPECT_THAT(TakeLogged(LogType::Error), testing::SizeIs(3));
+}
+
+// A player who keeps closing the form sees it again each time, and however often the scripts ask
+// meanwhile there is only the one form. Each step takes a second.
+TEST_F(ConsentTest, OnlyOneFormIsLoadedOrShownAtATime) {
+  UseConsent(R"("required": true, "update": ["success"], "load": ["success"], "show": ["cancel"],
+                "delay": 1)");
+  const auto step_until_heard = [this](int notes) {
+    StepSeconds(1.05);
+    ASSERT_TRUE(StepUntil(fmt::format("#heard >= {}", notes)));
+  };
+  Run("Ump.UpdateConsentInformation()");
+  step_until_heard(1);
+  step_until_heard(2);
+  Run(R"(
+    Ump.UpdateConsentInformation()
+    Ump.UpdateConsentInformation()
+    Ump.LoadConsentForm()
+    Ump.ShowConsentForm())");
+  for (const int notes : {5, 6, 7}) step_until_heard(notes);
+  Run(R"(expect(heard, {"updated ok", "loaded form", "dismissed ok", "updated ok", "updated ok",
+                        "loaded form", "dismissed ok"}))");
+  EXPECT_THAT(shown_, testing::SizeIs(2));
+  EXPECT_THAT(TakeInfo(), HasSubstr("The consent form is being loaded or shown already."));
 }
 
 TEST_F(ConsentTest, AFailureStopsTheFlowAndAFormThatIsNotRequiredIsOnlyKept) {

@@ -1,5 +1,7 @@
 #include "platform/ads/google_ump.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "device/phone.h"
@@ -44,11 +46,36 @@ void GoogleUmp::OnUpdated(const FormError& error) {
 }
 
 void GoogleUmp::LoadConsentForm() {
+  if (IsBusy()) return;
+  showsWhenLoaded_ = true;
+  Load();
+}
+
+void GoogleUmp::ShowConsentForm() {
+  if (!consentForm) return Debug::LogError("No consent form has been loaded.");
+  if (IsBusy()) return;
+  showsWhenLoaded_ = true;
+  Show();
+}
+
+bool GoogleUmp::IsBusy() {
+  if (busy_) Debug::Log("The consent form is being loaded or shown already.");
+  return busy_;
+}
+
+void GoogleUmp::Load() {
+  if (std::exchange(busy_, true)) return;
   Debug::Log("Loading consent form.");
   Service().LoadForm(OnMainThread(&OnLoaded));
 }
 
+void GoogleUmp::Show() {
+  if (std::exchange(busy_, true)) return;
+  consentForm->Show(OnMainThread(&OnDismissed));
+}
+
 void GoogleUmp::OnLoaded(const Shared<ConsentForm>& form, const FormError& error) {
+  busy_ = false;
   if (loaded_) loaded_(form, error);
   if (!form) {
     return Debug::LogError("Failed to load consent form with error: " +
@@ -56,18 +83,18 @@ void GoogleUmp::OnLoaded(const Shared<ConsentForm>& form, const FormError& error
   }
   consentForm = form;
   Debug::Log("Consent form is loaded and is ready to show.");
-  if (Service().Status() == ConsentStatus::Required) ShowConsentForm();
+  if (showsWhenLoaded_ && Service().Status() == ConsentStatus::Required) Show();
 }
 
-void GoogleUmp::ShowConsentForm() {
-  if (!consentForm) return Debug::LogError("No consent form has been loaded.");
-  consentForm->Show(OnMainThread(&OnDismissed));
-}
-
+// A form that failed to show would most likely fail again at once, and so on without end.
 void GoogleUmp::OnDismissed(const FormError& error) {
+  busy_ = false;
   if (dismissed_) dismissed_(error);
-  if (error) Debug::LogError("Failed to show consent form with error: " + error->message);
-  LoadConsentForm();
+  if (error) {
+    Debug::LogError("Failed to show consent form with error: " + error->message);
+    showsWhenLoaded_ = false;
+  }
+  Load();
 }
 
 }  // namespace rivelane::Bridge

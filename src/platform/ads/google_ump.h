@@ -1,5 +1,7 @@
 // The consent flow. Each step goes on to the next by itself: update the information, load the form
-// if there is one, show it if consent is required, and load a fresh one. Main thread only.
+// if there is one, show it if consent is required, and load a fresh one. After a failed show the
+// fresh form waits until the scripts ask again. One form at a time is loaded or shown, so there is
+// never more than one flow. Main thread only.
 #pragma once
 
 #include <functional>
@@ -19,6 +21,7 @@ class GoogleUmp {
 
   static void ResetConsentInformation();
   static void UpdateConsentInformation();
+  // Both do nothing while a form is being loaded or shown: the flow goes on from there.
   static void LoadConsentForm();
   // Logs an error if no form has been loaded.
   static void ShowConsentForm();
@@ -26,6 +29,10 @@ class GoogleUmp {
   static inline Shared<ConsentForm> consentForm;
 
  private:
+  // Logs why a step that the scripts asked for is left to the flow.
+  static bool IsBusy();
+  static void Load();
+  static void Show();
   static void OnUpdated(const FormError& error);
   static void OnLoaded(const Shared<ConsentForm>& form, const FormError& error);
   static void OnDismissed(const FormError& error);
@@ -33,6 +40,8 @@ class GoogleUmp {
   static inline StepCallback updated_;
   static inline LoadCallback loaded_;
   static inline StepCallback dismissed_;
+  static inline bool busy_ = false;  // A form is being loaded or shown.
+  static inline bool showsWhenLoaded_ = true;
 };
 
 }  // namespace rivelane::Bridge
