@@ -27,6 +27,7 @@ FuzzTarget CredentialsTarget();
 FuzzTarget FormatsTarget();
 FuzzTarget FramesTarget();
 FuzzTarget GzipTarget();
+FuzzTarget PicturesTarget();
 FuzzTarget RichTextTarget();
 FuzzTarget TemplatesTarget();
 

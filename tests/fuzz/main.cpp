@@ -26,6 +26,7 @@ constexpr std::pair<std::string_view, FuzzTarget (*)()> kTargets[] = {
     {"formats", FormatsTarget},
     {"frames", FramesTarget},
     {"gzip", GzipTarget},
+    {"pictures", PicturesTarget},
     {"rich_text", RichTextTarget},
     {"templates", TemplatesTarget},
 };
