@@ -176,9 +176,20 @@ TEST_F(SafeScreenSizeTest, TheCameraIsFittedBetweenTheInsetsOverOneBackdrop) {
     SafeScreenSize.SetSize(camera)
     SafeScreenSize.SetSize("Main Camera")
     expect(SafeScreenSize.IsLikeiPhoneX(), true)
-    expect(camera.rect, Engine.Rect(0, 0.1, 1, 1000 / 1280))
+    expect(camera.rect, Engine.Rect(0, 100 / 1280, 1, 1000 / 1280))
     local backdrop = camera:Get("screen_camera", Engine.Camera)
     expect({camera.transform.childCount, backdrop.depth, backdrop.cullingMask}, {1, -10, 0})
+  )");
+}
+
+// The viewport's corner is a share of the screen, so the far edges stay on it.
+TEST_F(SafeScreenSizeTest, TheViewportEndsAtTheOtherInset) {
+  UseSettings(R"({"screen": {"safe_insets": {"left": 88, "right": 20, "bottom": 60}}})");
+  Run(R"(
+    expect(SafeScreenSize.IsLikeiPhoneX(), true)
+    local area = SafeScreenSize.safeArea
+    expect_near({area.x, area.y, area.x + area.width, area.y + area.height},
+                {88 / 720, 60 / 1280, 700 / 720, 1}, 1e-6)
   )");
 }
 

@@ -41,9 +41,8 @@ void SafeScreenSize::Init() {
     safeArea = {0, 0, 1, 1};
     return;
   }
-  // The corner is a fraction of the safe area, not of the screen.
-  safeArea = {safe.x / safe.width, safe.y / safe.height, safe.width / screen.x,
-              safe.height / screen.y};
+  // All four are shares of the screen, so that the viewport ends where the safe area does.
+  safeArea = {safe.x / screen.x, safe.y / screen.y, safe.width / screen.x, safe.height / screen.y};
 }
 
 bool SafeScreenSize::IsLikeiPhoneX() {
