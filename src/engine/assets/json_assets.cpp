@@ -100,7 +100,7 @@ class FieldReader {
       return found;
     };
     if (type.kind == Kind::Object) {
-      const Ref<Transform> place = origin_ ? origin_->Find(name) : nullptr;
+      const Ref<Transform> place = Resolve(name);
       if (!place) return found_or_throw(nullptr);
       GameObject& object = place->GetGameObject();
       return &type == &TypeOf<GameObject>() ? Value(object)
@@ -109,6 +109,17 @@ class FieldReader {
     if (type.IsA(TypeOf<Asset>())) return found_or_throw(library_.LoadReferenced(name, type));
     if (!type.enumerators.empty()) return found_or_throw(type.ValueOf(name));
     return name;
+  }
+
+  // A reference may begin by going up: "../Dots" is a sibling of the origin.
+  Ref<Transform> Resolve(std::string_view path) const {
+    constexpr std::string_view kUp = "../";
+    Transform* place = origin_.Get();
+    while (place && (path == kUp.substr(0, 2) || path.starts_with(kUp))) {
+      place = place->GetParent().Get();
+      path.remove_prefix(std::min(kUp.size(), path.size()));
+    }
+    return place ? place->Find(path) : nullptr;
   }
 
   AssetLibrary& library_;

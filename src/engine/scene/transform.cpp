@@ -84,13 +84,10 @@ Transform& Transform::GetChild(int index) const {
 Ref<Transform> Transform::Find(std::string_view path) {
   Transform* found = this;
   for (const std::string_view name : Split(path, "/")) {
-    if (name == "..") {
-      found = found->parent_;
-    } else if (!name.empty()) {
-      const auto child = std::ranges::find(found->children_, name, &Transform::GetName);
-      found = child == found->children_.end() ? nullptr : *child;
-    }
-    if (!found) break;
+    if (name.empty()) continue;
+    const auto child = std::ranges::find(found->children_, name, &Transform::GetName);
+    if (child == found->children_.end()) return nullptr;
+    found = *child;
   }
   return found;
 }

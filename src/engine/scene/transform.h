@@ -30,8 +30,8 @@ class Transform final : public Component {
   // The list itself, for a walk that does neither.
   std::span<Transform* const> PeekChildren() const { return children_; }
 
-  // Follows names separated by "/" downward, inactive children included; ".." goes up, and the
-  // empty path is this one.
+  // Follows names separated by "/" downward only, inactive children included: ".." is a name like
+  // any other. The empty path is this one.
   Ref<Transform> Find(std::string_view path);
 
   int GetSiblingIndex() const;

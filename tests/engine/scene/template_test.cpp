@@ -111,6 +111,11 @@ TEST_F(Templates, ABadOneNamesItsFileAndPlaceAndLeavesNothingBehind) {
       {R"({"components": {"Pot": {"label": "A"}}})",
        R"(Bad: Pot: label: there is no Engine.GameObject "A")"},
       {R"({"components": {"Pot": {"rules": "../settings"}}})", "Bad: Pot: rules: there is no"},
+      // Only a reference's first steps go up.
+      {R"({"children": [{"name": "A", "components": {"Pot": {"label": "../A/.."}}}]})",
+       R"(Bad/A: Pot: label: there is no Engine.GameObject "../A/..")"},
+      {R"({"components": {"Pot": {"label": "../.."}}})",
+       R"(Bad: Pot: label: there is no Engine.GameObject "../..")"},
       {R"({"children": [{}]})", R"(Bad: a child has no "name")"},
       {R"({"children": [], "activ": false})", R"(Bad: an object has no "activ")"},
       {R"({"template": "Bad"})", "\"Bad\" refers to itself"},

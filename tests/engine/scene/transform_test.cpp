@@ -31,6 +31,16 @@ TEST_F(Transforms, AnchoredChildrenFollowTheirParentsRectangle) {
                                    IsNear(380, 140, 0)));
 }
 
+TEST_F(Transforms, PathsLeadOnlyDownward) {
+  Transform& dots = GameObject::Create("..", child_).GetTransform();
+  EXPECT_EQ(parent_.Find(""), &parent_);
+  EXPECT_EQ(parent_.Find("child"), &child_);
+  EXPECT_EQ(parent_.Find("child/.."), &dots);
+  EXPECT_EQ(parent_.Find("child//../"), &dots);
+  EXPECT_FALSE(child_.Find("../child"));
+  EXPECT_FALSE(dots.Find(".."));
+}
+
 TEST_F(Transforms, ReparentingKeepsEitherTheWorldOrTheLocalPlacement) {
   parent_.SetLocalPosition({100, 0, 0});
   parent_.SetLocalEulerAngles({0, 0, 90});
