@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/errors.h"
 #include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 
@@ -119,6 +120,11 @@ void Tween::StepPingPong(float seconds) {
 void Tween::Set(float f) { Set(from + delta * f); }
 
 void Tween::Set(Vector3 target) {
+  // It would fail in every frame.
+  if (glm::any(glm::isnan(target)) || glm::any(glm::isinf(target))) {
+    Stop();
+    throw ArgumentError("a tween takes only finite numbers, and this one has stopped");
+  }
   Transform& transform = GetTransform();
   switch (type) {
     case Type::Scale: return transform.SetLocalScale(target);

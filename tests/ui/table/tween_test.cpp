@@ -105,5 +105,23 @@ TEST_F(TableTweenTest, RestartsWhenEnabledUnlessToldNotTo) {
   EXPECT_NEAR(XAfter(5), 110, 0.01);
 }
 
+TEST_F(TableTweenTest, AnEndThatIsNoNumberStopsItOnce) {
+  for (const char* end : {"0 / 0", "1 / 0", "-1 / 0"}) {
+    for (const char* type : {"Position", "Alpha"}) {
+      SCOPED_TRACE(fmt::format("{} to {}", type, end));
+      MakeTween("{}");
+      Run(fmt::format("tween.type = Tween.Type.{} tween.to = {{{}, 0, 0}} tween:Restart()", type,
+                      end));
+      Step(30);
+      EXPECT_THAT(TakeLogged(LogType::Exception), Mention("only finite numbers"));
+      Run("expect(tween:IsPlay(), false) tween:Restart()");
+      Step();
+      EXPECT_THAT(TakeLogged(LogType::Exception), Mention("only finite numbers"));
+      Run("local c = mover:Get(Engine.Image).color expect({c.a, mover.transform.localPosition.x}, "
+          "{1, 100})");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rivelane
