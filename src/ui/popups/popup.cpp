@@ -109,10 +109,15 @@ Ref<GameObject> ShowOverlay(Ref<GameObject>& overlay, Ref<GameObject> (*push_new
 
 Ref<GameObject> ShowSmallOverlay(std::optional<int> text_key) {
   const auto overlay = ShowOverlay(Immortal<Popups>().loadingSmallPopup, PushNewSmallOverlay);
-  if (const auto text = overlay ? GOHelper::FindObject(overlay, kLoadingText) : nullptr) {
-    if (text_key) text->GetComponent<LocalizeTextComponent>()->SetKey(*text_key);
-    text->SetActive(text_key.has_value());
+  const auto text = overlay ? GOHelper::FindObject(overlay, kLoadingText) : nullptr;
+  if (!text) return overlay;
+  const auto label = text_key ? text->GetComponent<LocalizeTextComponent>() : nullptr;
+  // The overlay is open by now, and a restyled one without the label is still worth showing.
+  if (text_key && !label) {
+    Debug::LogError(fmt::format("the overlay's {} has no LocalizeTextComponent", kLoadingText));
   }
+  if (label) label->SetKey(*text_key);
+  text->SetActive(static_cast<bool>(label));
   return overlay;
 }
 

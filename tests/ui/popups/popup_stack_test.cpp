@@ -102,6 +102,19 @@ TEST_F(PopupStackTest, TheOverlaysAreMadeOnce) {
   EXPECT_THAT(TakeLogged(LogType::Error), Mention("can't find assetbundle path, event/Over"));
 }
 
+TEST_F(PopupStackTest, AnOverlayRestyledWithoutItsLabelStillOpensAndCloses) {
+  WriteResource("Prefabs/Common/Loading_Shuffle_With_TransparentDimm.json",
+                R"({"children": [{"name": "Loading_Shuffle", "children": [{"name": "Text"}]}]})");
+  Run(R"(
+    local small = Popups.OpenLoadingSmallWithText(9)
+    expect({small.activeSelf, Popups.Count(), small:GetObject("Loading_Shuffle/Text").activeSelf},
+           {true, 1, false})
+    Popups.CloseLoadingSmall()
+    expect({small.activeSelf, Popups.Count()}, {false, 0})
+  )");
+  EXPECT_THAT(TakeLogged(LogType::Error), Mention("Loading_Shuffle/Text"));
+}
+
 TEST_F(PopupStackTest, PopAllClosesFromTheBottomAndKeepsTheOverlay) {
   Run(R"(
     open("first")
