@@ -254,6 +254,26 @@ TEST_F(SocketTest, AnAwaitedSendToASilentServerEndsInATimeOutOrADisconnection) {
   EXPECT_THAT(Socket::WaitTasks(), IsEmpty());
 }
 
+TEST_F(SocketTest, AScriptThatAwaitsASendMeetsItsFailureAtItsYield) {
+  server_.RouteSocket("/silent/ws/game", {});
+  Await("coroutine.yield(Socket.Open(ws .. 'silent/'))");
+  Start(R"(
+    local function send() return {pcall(coroutine.yield, Socket.SendAsync({Header = {}}))} end
+    timed_out = send()
+    cut = send()
+  )");
+  StepSeconds(7.9);
+  Run("expect(timed_out, nil)");
+  StepSeconds(0.2);
+  Run("expect(timed_out, {false, 'TimeoutError: task 128 got no answer in 8 seconds'})");
+
+  Run("Socket.Close()");
+  ASSERT_TRUE(StepUntil("done"));
+  Run("expect(cut, {false, 'Error: socket disconnected'})");
+  EXPECT_THAT(TakeLogged(LogType::Exception), IsEmpty());
+  EXPECT_THAT(Socket::WaitTasks(), IsEmpty());
+}
+
 TEST_F(SocketTest, AScriptThatClosesInItsHandlerHearsNoMore) {
   Open();
   const std::weak_ptr<WebSocket> connection = Socket::GetSocket();
