@@ -157,6 +157,26 @@ int NewIndex(lua_State* lua) {
   });
 }
 
+// Of an enumeration, whose upvalues are its type and its values.
+int ReadOnly(lua_State* lua) {
+  return Access(lua,
+                [](const Type&) -> int { throw ArgumentError("an enumeration is read-only"); });
+}
+
+int NextEnumerator(lua_State* lua) {
+  lua_settop(lua, 2);
+  if (lua_next(lua, 1)) return 2;
+  lua_pushnil(lua);
+  return 1;
+}
+
+int EnumeratorPairs(lua_State* lua) {
+  lua_pushcfunction(lua, NextEnumerator);
+  lua_pushvalue(lua, lua_upvalueindex(2));
+  lua_pushnil(lua);
+  return 3;
+}
+
 template <Value (*kAnswer)(const Value&)>
 int Ask(lua_State* lua) {
   return Border(
@@ -249,6 +269,28 @@ void PushMemberMetatable(lua_State* lua, const Type& type) {
   }
 }
 
+// An enumeration's values stand in a table of their own, so that every write reaches __newindex.
+void PushEnumeration(lua_State* lua, const Type& type) {
+  constexpr luaL_Reg kAccess[] = {{"__newindex", ReadOnly}, {"__pairs", EnumeratorPairs}, {}};
+  lua_newtable(lua);
+  lua_createtable(lua, 0, 6);
+  lua_createtable(lua, 0, static_cast<int>(type.enumerators.size()));
+  for (const auto& [name, value] : type.enumerators) {
+    lua_pushinteger(lua, value);
+    lua_setfield(lua, -2, name.c_str());
+  }
+  lua_pushvalue(lua, -1);
+  lua_setfield(lua, -3, "__index");
+  PushPointer(lua, &type);
+  lua_insert(lua, -2);
+  luaL_setfuncs(lua, kAccess, 2);
+  for (const char* field : {"__name", "__metatable"}) {
+    PushText(lua, type.name);
+    lua_setfield(lua, -2, field);
+  }
+  lua_setmetatable(lua, -2);
+}
+
 // Pushes the table that the registry has under `key`, made by `make` the first time.
 template <class Make>
 void PushOnce(lua_State* lua, const void* key, const Make& make) {
@@ -264,13 +306,9 @@ void PushOnce(lua_State* lua, const void* key, const Make& make) {
 
 void PushClassTable(lua_State* lua, const Type& type) {
   PushOnce(lua, &type.name, [&] {
-    lua_createtable(lua, 0, static_cast<int>(type.enumerators.size()));
-    for (const auto& [name, value] : type.enumerators) {
-      lua_pushinteger(lua, value);
-      lua_setfield(lua, -2, name.c_str());
-    }
-    if (type.kind == reflect::Kind::Integer) return;
+    if (type.kind == reflect::Kind::Integer) return PushEnumeration(lua, type);
 
+    lua_newtable(lua);
     PushMemberMetatable<Scope::Static>(lua, type);
     PushPointer(lua, &type);
     lua_rawsetp(lua, -2, &kTypeKey);

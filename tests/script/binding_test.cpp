@@ -99,6 +99,9 @@ TEST_F(Binding, AWrongCallSaysWhatItGotAndWhatItTakes) {
       ["Engine.HeadDealer.hidden: there is no such member"] = function() return dealer.hidden end,
       ["Engine.HeadDealer.number: it is read-only"] = function() dealer.number = 1 end,
       ["Engine.Probe.Limit: it is read-only"] = function() Probe.Limit = 1 end,
+      ["Engine.Probe.Suit.Spades: an enumeration is read-only"] = function() Probe.Suit.Spades = 1 end,
+      ["Engine.Probe.Suit.Hearts: an enumeration is read-only"] = function() Probe.Suit.Hearts = 2 end,
+      ["Ostrand.PlatformType.IOS: an enumeration is read-only"] = function() Ostrand.PlatformType.IOS = 7 end,
       ["Dealer is missing"] = function() Probe.NameOf(nil) end,
       ["name: the object is a destroyed Engine.GameObject"] = function() return gone.name end,
       ["argument 1 is a destroyed Engine.GameObject"] = function() Engine.Object.DontDestroyOnLoad(gone) end,
@@ -106,6 +109,10 @@ TEST_F(Binding, AWrongCallSaysWhatItGotAndWhatItTakes) {
       expect_error(message, call)
     end
     expect({Probe.Nothing, Seat, Engine.Object.IsAlive(gone)}, {[3] = false})
+    local suits = {}
+    for name, value in pairs(Probe.Suit) do suits[name] = value end
+    expect(suits, {Clubs = 0, Spades = 3})
+    expect({Probe.Suit.Spades, Probe.Suit.Hearts, Ostrand.PlatformType.IOS}, {3, nil, 2})
   )lua");
 }
 
