@@ -46,7 +46,7 @@ function(rivelane_tests folder)
   cmake_parse_arguments(PARSE_ARGV 1 arg THREADED "" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   add_executable(${folder}_tests ${sources})
-  target_link_libraries(${folder}_tests PRIVATE test_support GTest::gmock_main ${arg_UNPARSED_ARGUMENTS})
+  target_link_libraries(${folder}_tests PRIVATE test_support test_main ${arg_UNPARSED_ARGUMENTS})
   target_precompile_headers(${folder}_tests REUSE_FROM test_headers)
 
   set(label ${folder})
