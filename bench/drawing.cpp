@@ -13,12 +13,10 @@
 #include "engine/text/text.h"
 #include "ratio.h"
 #include "running_program.h"
+#include "table_scene.h"
 
 namespace rivelane {
 namespace {
-
-constexpr int kSprites = 200;
-constexpr int kTexts = 50;
 
 SdlHandle<SDL_Surface> NewSurface() {
   return Own(SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 0,
@@ -84,31 +82,6 @@ class DirectCalls : public Renderer {
   std::map<const Texture*, SdlHandle<SDL_Texture>> textures_;
   std::vector<Copy> copies_;
 };
-
-template <class T>
-T& AddAt(GameObject& table, Vector2 position) {
-  GameObject& object = GameObject::Create("Item", table.GetTransform());
-  object.GetTransform().SetAnchoredPosition(position);
-  return *object.AddComponent<T>();
-}
-
-// Small sprites at their own size are the least work for SDL, and so the hardest case for us.
-GameObject& BuildTable() {
-  GameObject& table = GameObject::Create("Table", Scene::Find("MainCanvas")->GetTransform());
-  const auto chip = MakeShared<Sprite>(Texture::FromSvg(
-      "<svg width='48' height='48'><circle cx='24' cy='24' r='23' fill='red'/></svg>"));
-  for (int i = 0; i < kSprites; ++i) {
-    Image& image = AddAt<Image>(table, {i % 10 * 64 - 288, i / 10 * 60 - 570});
-    image.SetSprite(chip);
-    image.SetNativeSize();
-  }
-  for (int i = 0; i < kTexts; ++i) {
-    Text& text = AddAt<Text>(table, {i % 2 * 340 - 280, i / 2 * 46 - 570});
-    text.SetHorizontalOverflow(HorizontalOverflow::Overflow);
-    text.SetText(fmt::format("Player {} bets $1,250", i));
-  }
-  return table;
-}
 
 void DrawSpritesAndTexts(benchmark::State& state) {
   RunningProgram& program = RunningProgram::Get();

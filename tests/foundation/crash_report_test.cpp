@@ -1,14 +1,21 @@
 #include <csignal>
+#include <filesystem>
+#include <future>
+#include <set>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/base64.h"
 #include "base/errors.h"
 #include "base/files.h"
+#include "base/strings.h"
 #include "engine/core/player_prefs.h"
+#include "engine/core/time.h"
 #include "engine/drawing/screen.h"
 #include "engine/pictures/texture.h"
 #include "foundation/compression/compressor.h"
@@ -23,6 +30,7 @@ namespace rivelane {
 namespace {
 
 using namespace std::string_literals;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -173,10 +181,60 @@ TEST_F(CrashReportTest, DropsRepeatsHarmlessMessagesAndASecondInTheSameFrame) {
   Log::Exception(TimeoutError("no answer"));
   Log::Write(LogType::Exception, "first");
   Fail("same frame");
-  for (const char* message : {"first", "second", "first"}) Fail(message);
+  // Two failures that take turns, frame after frame, as a broken table can make them.
+  for (int frame = 0; frame < 100; ++frame) Fail(frame % 2 ? "first" : "second");
 
-  EXPECT_THAT(StoredMessages(), ElementsAre("first", "second", "first"));
+  EXPECT_THAT(StoredMessages(), ElementsAre("first", "second"));
   EXPECT_THAT(TakeLogged(LogType::Error), Mention("only an error"));
+}
+
+TEST_F(CrashReportTest, KeepsTheNewestRecordsAndOnlyTheirScreenshots) {
+  GetEngine();
+  Screen::Open({.width = 16, .height = 16, .headless = true});
+  for (int i = 1; i <= 60; ++i) Fail(fmt::format("failure {}", i));
+
+  const auto records = Stored();
+  ASSERT_THAT(records, SizeIs(CrashReportInfoList::kMaxRecords));
+  EXPECT_EQ(records.front().m_logString, "failure 11");
+  EXPECT_EQ(records.back().m_logString, "failure 60");
+  std::set<std::string> kept, pictures;
+  for (const CrashReportInfo& record : records) kept.insert(record.m_imgPath);
+  for (const auto& file : std::filesystem::directory_iterator(Folder())) {
+    if (file.path().extension() == ".jpg") pictures.insert(file.path().string());
+  }
+  EXPECT_EQ(pictures, kept);
+}
+
+// The store is written once a report has its screenshot, not before as well.
+TEST_F(CrashReportTest, SavesOnceForEachReport) {
+  GetEngine();
+  Screen::Open({.width = 16, .height = 16, .headless = true});
+  Fail("first");
+  Log::Write(LogType::Exception, "second");
+  TakeLogged(LogType::Exception);
+  EXPECT_THAT(StoredMessages(), ElementsAre("first"));
+  Step();
+  ASSERT_THAT(StoredMessages(), ElementsAre("first", "second"));
+  EXPECT_THAT(Stored()[1].m_imgPath, Not(IsEmpty()));
+}
+
+// Writing waits for its turn at the folder, which another process may hold for a while. The main
+// thread must not wait with it.
+TEST_F(CrashReportTest, TheListIsFreeWhileItsFileIsWritten) {
+  CrashReportInfoList list;
+  list.SetPath(Folder());
+  list.CopyFrom({kExample});
+  const int folder = open(Folder().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(flock(folder, LOCK_EX), 0);
+  std::jthread saving([&] { list.Save(); });
+  std::this_thread::sleep_for(50ms);  // For the save to reach the folder's lock.
+
+  auto reading = std::async(std::launch::async, [&] { return list.GetFirst(); });
+  EXPECT_EQ(reading.wait_for(5s), std::future_status::ready);
+  flock(folder, LOCK_UN);
+  close(folder);
+  saving.join();
+  EXPECT_THAT(Stored(), ElementsAre(kExample));
 }
 
 TEST_F(CrashReportTest, AStrangeUserIdIsNeitherTrustedNorAllowedToSteerThePath) {
@@ -240,8 +298,13 @@ TEST_F(CrashReportTest, AReportMadeWhileTheLoggerIsDownSurvivesAKillAndIsDeliver
     UseLogger("http://127.0.0.1:1");
     Fail("before the kill");
     StepSeconds(0.2);
-    std::size_t lines = 0;  // Two for each attempt.
-    if (StepUntil([&] { return (lines += TakeLogged(LogType::Warning).size()) >= 4; })) {
+    bool failed = false;  // Once, at least.
+    if (StepUntil([&] {
+          for (const auto& line : TakeLogged(LogType::Warning)) {
+            failed |= rivelane::Contains(line, "it waits");
+          }
+          return failed;
+        })) {
       raise(SIGKILL);
     }
   });
@@ -265,25 +328,66 @@ TEST_F(CrashReportTest, AReportMadeWhileTheLoggerIsDownSurvivesAKillAndIsDeliver
       "&screenshot=" + CrashReportInfo::EscapeUri(ToBase64(AsBytes(jpeg))) + "&"));
 }
 
-TEST_F(CrashReportTest, SendsOldestFirstRetriesRefusalsAndWakesForALaterReport) {
-  Store({{.m_logString = "old"}, {.m_logString = "new"}});
-  int refusals = 2;
+TEST(CrashReportSender, WaitsTwiceAsLongAfterEachFailureUpToFiveMinutes) {
+  double delay = 0;
+  std::vector<double> delays;
+  for (int failure = 0; failure < 11; ++failure)
+    delays.push_back(delay = CrashReportSender::NextDelay(delay));
+  EXPECT_THAT(delays, ElementsAre(1, 2, 4, 8, 16, 32, 64, 128, 256, 300, 300));
+}
+
+// A logger that fails now and then, that refuses one record for what it is, and that is not
+// asked again and again about one record while the others wait.
+TEST_F(CrashReportTest, SendsOldestFirstWaitsAfterAFailureAndDropsWhatTheLoggerRefuses) {
+  const std::string picture = Folder() + "shot.jpg";
+  ReplaceFile(picture, "\xFF\xD8");
+  Store({{.m_logString = "old"},
+         {.m_logString = "new"},
+         {.m_logString = "refused", .m_imgPath = picture}});
+  int failures = 2;
   LoopbackServer logger;
-  logger.Route(kLoggerPath,
-               [&](const auto&) { return LoopbackServer::Reply{refusals-- > 0 ? 500 : 200}; });
+  logger.Route(kLoggerPath, [&](const LoopbackServer::Request& request) {
+    if (request.body.find("log=refused&") != std::string::npos) return LoopbackServer::Reply{403};
+    const bool fail = request.body.find("log=old&") != std::string::npos && failures-- > 0;
+    return LoopbackServer::Reply{fail ? 500 : 200};
+  });
+  const auto bodies = [&] {
+    std::vector<std::string> logs;
+    for (const auto& request : logger.Requests()) logs.push_back(request.body);
+    return logs;
+  };
+  std::vector<std::string> warnings;
+  const auto warned = [&](std::string_view text) {
+    return StepUntil([&] {
+      for (std::string& line : TakeLogged(LogType::Warning)) warnings.push_back(std::move(line));
+      return std::ranges::any_of(warnings,
+                                 [&](const auto& line) { return rivelane::Contains(line, text); });
+    });
+  };
+
+  // The others go while "old" waits, however long its clock stands still.
   UseLogger(logger.Url());
   StepSeconds(0.2);
-  ASSERT_TRUE(StepUntil([&] { return Stored().empty(); }));
+  ASSERT_TRUE(warned("it waits 1 s"));
+  ASSERT_TRUE(warned("refused a record with 403, so it is dropped: refused"));
+  ASSERT_TRUE(StepUntil([&] { return Stored().size() == 1; }));
+  EXPECT_FALSE(std::filesystem::exists(picture));
+  const auto deadline = std::chrono::steady_clock::now() + 500ms;
+  ASSERT_TRUE(StepUntil([&] { return std::chrono::steady_clock::now() > deadline; }));
+  EXPECT_THAT(bodies(), Mention("log=old&", "log=new&", "log=refused&"));
 
-  Screen::Open({.width = 16, .height = 16, .headless = true});
+  StepSeconds(1.1);
+  ASSERT_TRUE(warned("it waits 2 s"));
+  StepSeconds(2.1);
+  ASSERT_TRUE(StepUntil([&] { return Stored().empty(); }));
+  EXPECT_THAT(bodies(), Mention("log=old&", "log=new&", "log=refused&", "log=old&", "log=old&"));
+  EXPECT_THAT(bodies()[0], testing::ContainsRegex("&occurred=2[-0-9]{9} [:0-9]{8}&"));
+
+  // A later report wakes the sender again.
   Fail("later");
   StepSeconds(0.2);
-  ASSERT_TRUE(StepUntil([&] { return Stored().empty(); }));
-
-  std::vector<std::string> bodies;
-  for (const auto& request : logger.Requests()) bodies.push_back(request.body);
-  EXPECT_THAT(bodies, Mention("log=old&", "log=old&", "log=old&", "log=new&", "log=later&"));
-  EXPECT_THAT(bodies[0], testing::ContainsRegex("&occurred=2[-0-9]{9} [:0-9]{8}&"));
+  ASSERT_TRUE(StepUntil([&] { return Stored().empty() && logger.Requests().size() == 6; }));
+  EXPECT_THAT(bodies().back(), HasSubstr("log=later&"));
 }
 
 TEST_F(CrashReportTest, QuittingDoesNotWaitForAnUploadAndKeepsItsRecord) {

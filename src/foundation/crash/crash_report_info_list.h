@@ -2,6 +2,7 @@
 // from one run to the next. Any thread may use it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,20 +18,28 @@ class CrashReportInfoList {
   using Record = std::shared_ptr<CrashReportInfo>;
 
   static constexpr std::string_view FILE_NAME = "CRI.bin";
+  // A player whose game fails every frame must not fill the phone: past this the oldest goes.
+  static constexpr std::size_t kMaxRecords = 50;
 
   // `folder` ends in "/".
   void SetPath(const std::string& folder);
 
   // Failures are logged. One in Load leaves the list empty, and one in Save the old file whole.
+  // Save copies the records under the lock, and compresses and writes them after it; of two saves
+  // that overlap, the later copy is the one that stays.
   void Load();
   void Save() const;
 
+  // Past kMaxRecords, the oldest record leaves, with its screenshot.
   void AddItem(Record record);
+  // The record leaves the list, and its screenshot the disk.
   void RemoveItem(const Record& record);
   void CopyFrom(const std::vector<CrashReportInfo>& records);
 
   // Null if the list is empty.
   Record GetFirst() const;
+  std::vector<Record> GetAll() const;
+  bool Contains(std::string_view message) const;
 
   // Another thread may be saving a record that is in the list, so touch one only inside `action`.
   template <class Action>
@@ -40,9 +49,15 @@ class CrashReportInfoList {
   }
 
  private:
+  void DeleteScreenshots(const std::vector<std::string>& paths) const;
+
   mutable std::mutex m_lock;
   std::string m_filePath;
   std::vector<Record> records_;
+  mutable std::uint64_t copies_ = 0;  // Under m_lock.
+
+  mutable std::mutex writing_;  // Only ever after m_lock has been let go.
+  mutable std::uint64_t written_ = 0;
 };
 
 }  // namespace rivelane

@@ -1,10 +1,12 @@
 #include "foundation/crash/crash_report_sender.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <mutex>
+#include <vector>
 
 #include "base/settings.h"
+#include "foundation/debug.h"
 
 namespace rivelane {
 namespace {
@@ -17,6 +19,9 @@ void Pause(const std::stop_token& quit) {
   std::unique_lock lock(mutex);
   std::condition_variable_any().wait_for(lock, quit, kPause, [] { return false; });
 }
+
+// A time-out and "too many requests" say nothing against the record itself.
+bool RefusesTheRecord(int status) { return status / 100 == 4 && status != 408 && status != 429; }
 
 }  // namespace
 
@@ -44,26 +49,66 @@ void CrashReportSender::thSending(const std::stop_token& quit) {
 }
 
 bool CrashReportSender::SendToServer() {
-  const CrashReportInfoList::Record record = list_.GetFirst();
-  if (!record) return false;
-  // Asked after the record was taken, so that one still waiting for its screenshot never leaves.
+  const std::vector<CrashReportInfoList::Record> records = list_.GetAll();
+  if (records.empty()) return false;
+  // Asked after the records were taken, so that one still waiting for its screenshot never leaves.
   if (handling_) return true;
 
-  auto form = list_.Locked([&] { return record->GetHttpParamList(); });
+  CrashReportInfoList::Record record;
+  {
+    const std::scoped_lock lock(waits_mutex_);
+    // Records that have left the list by another way, as the oldest past the limit.
+    std::erase_if(waits_,
+                  [&](const auto& wait) { return !std::ranges::count(records, wait.first); });
+    const auto due = std::ranges::find_if(records, [&](const CrashReportInfoList::Record& each) {
+      const auto wait = waits_.find(each);
+      return wait == waits_.end() || wait->second.until <= now_;
+    });
+    if (due == records.end()) return true;
+    record = *due;
+  }
+
+  // The form is made from a copy, since it reads and encodes the screenshot.
+  CrashReportInfo copy = list_.Locked([&] { return *record; });
+  auto form = copy.GetHttpParamList();
+  list_.Locked([&] {
+    record->m_occuredTime = copy.m_occuredTime;
+    record->m_serverTime = copy.m_serverTime;
+  });
+
   m_bSending = true;
   upload_ = Downloader::DownloadWebAsync(
       SERVER_URL(),
-      [this](bool success, const Downloader::RequestSet&, const std::any& sent) {
-        OnSendResult(success, sent);
+      [this, record](bool success, const Downloader::RequestSet& set, const std::any&) {
+        OnSendResult(success, set.m_status, record);
       },
       std::move(form), record);
   return true;
 }
 
-void CrashReportSender::OnSendResult(bool success, const std::any& record) {
-  if (success) {
-    list_.RemoveItem(std::any_cast<CrashReportInfoList::Record>(record));
+void CrashReportSender::OnSendResult(bool success, int status,
+                                     const CrashReportInfoList::Record& record) {
+  if (success || RefusesTheRecord(status)) {
+    if (!success) {
+      Debug::LogWarning(Format("The crash logger refused a record with {0}, so it is dropped: {1}",
+                               status, record->m_logString.substr(0, 100)));
+    }
+    {
+      const std::scoped_lock lock(waits_mutex_);
+      waits_.erase(record);
+    }
+    list_.RemoveItem(record);
     list_.Save();
+  } else {
+    double delay = 0;
+    {
+      const std::scoped_lock lock(waits_mutex_);
+      Wait& wait = waits_[record];
+      delay = wait.delay = NextDelay(wait.delay);
+      wait.until = now_ + delay;
+    }
+    Debug::LogWarning(
+        Format("The crash logger did not take a record ({0}); it waits {1} s", status, delay));
   }
   m_bSending = false;
 }

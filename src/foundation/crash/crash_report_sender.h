@@ -1,10 +1,17 @@
-// Delivers the stored crash records to the crash logger, oldest first and one at a time, and tries
-// each until the logger has taken it. It works on threads of its own, and is told what to do by the
-// main thread. Destroying it gives up the upload in flight; nothing here waits for the network.
+// Delivers the stored crash records to the crash logger, oldest first and one at a time. It works
+// on threads of its own, and is told what to do by the main thread. Destroying it gives up the
+// upload in flight; nothing here waits for the network.
+//
+// A record that the logger refuses for what it is (a status of 400 to 499, but for 408 and 429) is
+// dropped with a warning. After any other failure the record waits, 1 second and then twice as
+// long after each failure up to 5 minutes, and the records behind it go first meanwhile.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -16,9 +23,17 @@ namespace rivelane {
 
 class CrashReportSender {
  public:
+  static constexpr double kFirstDelay = 1;   // Seconds.
+  static constexpr double kLastDelay = 300;  // Seconds.
+
   // No upload starts while `handling` is set. Both must outlive the sender.
   CrashReportSender(CrashReportInfoList& list, const std::atomic<bool>& handling)
       : list_(list), handling_(handling) {}
+
+  // How long a record waits after a failure, if it waited `previous` seconds after the last one.
+  static double NextDelay(double previous) {
+    return previous <= 0 ? kFirstDelay : std::min(previous * 2, kLastDelay);
+  }
 
   // The setting "crash_logger" and the logger's path. Empty if there is no logger.
   static std::string SERVER_URL();
@@ -27,16 +42,29 @@ class CrashReportSender {
   void Start();
   void Quit() { loop_.request_stop(); }
 
+  // The main thread's real time since start-up, in seconds, by which the waits are measured: a game
+  // that stands still sends nothing, and a test's clock is the one that counts.
+  void Tick(double now) { now_ = now; }
+
  private:
+  struct Wait {
+    double delay = 0;
+    double until = 0;
+  };
+
   void thSending(const std::stop_token& quit);
   // False if there is nothing left to send.
   bool SendToServer();
-  void OnSendResult(bool success, const std::any& record);
+  void OnSendResult(bool success, int status, const CrashReportInfoList::Record& record);
 
   CrashReportInfoList& list_;
   const std::atomic<bool>& handling_;
   std::atomic<bool> m_bSending = false;
   std::atomic<bool> m_bThreadworking = false;
+  std::atomic<double> now_ = 0;
+
+  std::mutex waits_mutex_;
+  std::map<CrashReportInfoList::Record, Wait> waits_;
 
   // Destroyed from the last up: the loop starts uploads, and both use the members above.
   std::unique_ptr<Downloader::RequestSet> upload_;

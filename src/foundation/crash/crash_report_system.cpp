@@ -9,6 +9,7 @@
 #include "base/strings.h"
 #include "device/phone.h"
 #include "engine/core/player_prefs.h"
+#include "engine/core/time.h"
 #include "foundation/crash/screenshot.h"
 #include "foundation/credentials/common_function.h"
 #include "foundation/debug.h"
@@ -154,7 +155,10 @@ void CrashReportSystem::OnStart() {
   StartCoroutine(coSendingStart(kSendingGap));
 }
 
-void CrashReportSystem::OnUpdate() { UpdateLastResort(); }
+void CrashReportSystem::OnUpdate() {
+  UpdateLastResort();
+  sender_.Tick(Time::RealtimeSinceStartup());
+}
 
 void CrashReportSystem::OnQuit() {
   if (listening_) Log::MessageReceived().Remove(*listening_);
@@ -183,16 +187,24 @@ void CrashReportSystem::UpdateLastResort() {
   resort.version = std::move(version);
 }
 
+// Not only the last message: two failures that take turns, frame after frame, would each be new.
 bool CrashReportSystem::Accept(const std::string& message, std::string& last_message) {
-  if (CheckFilter(message) || message == last_message || m_bHandling) return false;
+  if (CheckFilter(message) || message == last_message || m_bHandling ||
+      m_infoList.Contains(message)) {
+    return false;
+  }
   last_message = message;
   return true;
 }
 
 void CrashReportSystem::Record(CrashReportInfo facts, const std::string& fallback_user_id) {
-  // Cleared when the routine lets go of `handling`, however it ends and even if it never starts.
+  // When the routine lets go of `handling`, however it ends and even if it never starts, the list
+  // is saved, once for the record and its screenshot, and the flag cleared.
   m_bHandling = true;
-  const Handling handling(&m_bHandling, [](std::atomic<bool>* flag) { *flag = false; });
+  const Handling handling(&m_bHandling, [this](std::atomic<bool>* flag) {
+    m_infoList.Save();
+    *flag = false;
+  });
 
   facts.m_pkLand = ParseUserId(sources_.user_id())
                        .value_or(ParseUserId(fallback_user_id).value_or(facts.m_pkLand));
@@ -201,7 +213,6 @@ void CrashReportSystem::Record(CrashReportInfo facts, const std::string& fallbac
 
   const auto record = std::make_shared<CrashReportInfo>(std::move(facts));
   m_infoList.AddItem(record);
-  m_infoList.Save();
   StartCoroutine(coMakeScreenShot(record, handling));
 }
 
@@ -210,7 +221,6 @@ Routine CrashReportSystem::coMakeScreenShot(CrashReportInfoList::Record record, 
   try {
     const std::string path = SaveScreenshot(GetCrashFolder(), sources_.user_id());
     m_infoList.Locked([&] { record->m_imgPath = path; });
-    m_infoList.Save();
   } catch (const std::exception&) {
     // The record goes without one.
   }

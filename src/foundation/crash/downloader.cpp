@@ -28,6 +28,7 @@ bool Fetch(Downloader::RequestSet& set, const std::stop_token& stop) {
     Debug::LogWarning(Format("############# Download : {0}", size));
   };
   const HttpResult result = SendAndWait(std::move(options), stop, note_size);
+  if (result.response) set.m_status = result.response->status;
   if (!result.response || result.response->status >= kFirstErrorStatus) return false;
   set.m_result = result.response->body;
   note_size(std::ssize(set.m_result));

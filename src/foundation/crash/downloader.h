@@ -46,6 +46,7 @@ class Downloader final : public Behaviour {
 
     std::atomic<std::int64_t> m_downloadSize = 0;
     std::atomic<bool> m_success = false;
+    std::atomic<int> m_status = 0;  // Of the last answer; 0 if none came.
     std::atomic<bool> m_complete = false;
     std::string m_result;  // The answer's body, once complete.
 
