@@ -40,7 +40,7 @@ TEST(HandOdds, CountWinsTiesAndLossesOfEachPlayer) {
 TEST(HandOdds, AgreeWithPlainEnumerationOnRandomDeals) {
   std::mt19937 random(3);
   for (int round = 0; round < (kThorough ? 4 : 1); ++round) {
-    for (int players = 2; players <= 9; ++players) {
+    for (int players = 0; players <= 9; ++players) {
       for (int board_size = 0; board_size <= kBoardSize; ++board_size) {
         CardSet dealt = 0;
         const auto deal = [&](int cards) {

@@ -46,11 +46,10 @@ void HandOdds(std::span<const std::string> pockets, std::string_view board, std:
   if (BitCount(board_mask) > kBoardSize) {
     throw ArgumentError("There must be at most five board cards.");
   }
-  ForEachShowdown(pocket_masks, board_mask, dead_mask,
-                  [&](std::span<const HandValue> values, std::int64_t boards) {
-                    CountShowdown(values, boards, wins, ties, losses);
-                    total_hands += boards;
-                  });
+  CountShowdowns(pocket_masks, board_mask, dead_mask, wins, ties, total_hands);
+  for (std::size_t player = 0; player < pockets.size(); ++player) {
+    losses[player] = total_hands - wins[player] - ties[player];
+  }
 }
 
 void CountShowdown(std::span<const HandValue> values, std::int64_t boards, Counters wins,

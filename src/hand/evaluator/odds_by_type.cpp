@@ -97,6 +97,9 @@ class OddsByTypeWalk {
     Count(tally, boards);
   }
 
+  // Flushes are told apart by their ranks.
+  bool Flushes(int /*suit*/, int /*count*/, std::int64_t /*boards*/) { return false; }
+
   // The board holds three or more of `suit`, drawn ones of the ranks `suited`.
   void Flush(int suit, RankSet suited, std::int64_t boards) {
     const RankSet on_board = CardMask(board_, suit) | suited;

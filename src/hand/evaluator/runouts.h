@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <span>
 
 #include "hand/evaluator/cards.h"
 #include "hand/evaluator/rank_tables.h"
@@ -36,8 +37,11 @@ struct Runout {
 
 // Calls, for each multiset of ranks that the board can still draw:
 //   visitor.Ranks(runout): once, first;
+//   visitor.Flushes(suit, count, boards): for the boards on which `count` drawn cards are of
+//     `suit`, where that is at least `needed[suit]`. If it returns false, it is told them again
+//     one set of ranks at a time, by
 //   visitor.Flush(suit, suited, boards): for the boards whose drawn cards of `suit` are just those
-//     of the ranks `suited`, where these are at least `needed[suit]`;
+//     of the ranks `suited`;
 //   visitor.Rest(boards): for the others, if any.
 // A suit's need, with the board's own cards of it, must be at least three.
 template <class Visitor>
@@ -60,25 +64,38 @@ class RunoutWalk {
   // Adds `missing` cards, of rank `lowest` or above, in every way.
   void DrawRanks(Runout& runout, int lowest, int missing) {
     if (missing == 0) return Report(runout);
-    const Runout so_far = runout;
+    const RankSet ranks = runout.ranks;
+    const CardSet example = runout.example;
+    const std::int64_t boards = runout.boards;
     for (int rank = lowest; rank < kRanks; ++rank) {
-      runout.ranks = so_far.ranks | 1U << rank;
-      runout.example = so_far.example;
+      runout.ranks = ranks | 1U << rank;
+      runout.example = example;
       CardSet stock = unseen_ & kDeuces << rank;
       for (int count = 1; count <= std::min(missing, left_[rank]); ++count) {
         runout.example |= stock & -stock;
         stock &= stock - 1;
-        runout.boards = so_far.boards * kChoose[left_[rank]][count];
+        runout.boards = boards * kChoose[left_[rank]][count];
         runout.drawn[rank] = count;
         DrawRanks(runout, rank + 1, missing - count);
       }
       runout.drawn[rank] = 0;
     }
-    runout = so_far;
+    runout.ranks = ranks;
+    runout.example = example;
+    runout.boards = boards;
   }
 
   void Report(const Runout& runout) {
     visitor_.Ranks(runout);
+    // The ways to draw each rank with its card of a suit, without it, and at all.
+    drawn_ranks_ = 0;
+    for (RankSet ranks = runout.ranks; ranks != 0; ranks &= ranks - 1) {
+      const int rank = std::countr_zero(ranks);
+      const int left = left_[rank];
+      const int drawn = runout.drawn[rank];
+      factors_[drawn_ranks_++] = {rank, kChoose[left - 1][drawn - 1], kChoose[left - 1][drawn],
+                                  kChoose[left][drawn]};
+    }
     std::int64_t boards = runout.boards;
     for (int suit = 0; suit < kSuits; ++suit) boards -= ReportFlushes(runout, suit);
     if (boards > 0) visitor_.Rest(boards);
@@ -86,37 +103,86 @@ class RunoutWalk {
 
   std::int64_t ReportFlushes(const Runout& runout, int suit) {
     const RankSet possible = runout.ranks & CardMask(unseen_, suit);
-    if (nBitsTable[possible] < needed_[suit]) return 0;
+    const int in_reach = nBitsTable[possible];
+    const int slack = in_reach - std::max(needed_[suit], 0);  // Ranks that may stay outside it.
+    if (slack < 0) return 0;
+
+    // Each rank that may fall in the suit multiplies the boards by the ways to draw it with its
+    // card of the suit, or without; each other rank by the ways to draw it at all. So the boards
+    // on which j of those ranks stay outside the suit are the coefficient of x^j in the product of
+    // the factors (with + without x), of which no more than the slack is wanted.
+    std::array<std::int64_t, kBoardSize + 1> by_outside{1};
+    std::int64_t others = 1;  // The ways to draw the other ranks.
+    int seen = 0;
+    for (const Factors& factors : std::span(factors_).first(drawn_ranks_)) {
+      if (possible >> factors.rank & 1) {
+        for (int outside = std::min(++seen, slack); outside > 0; --outside) {
+          by_outside[outside] =
+              by_outside[outside] * factors.with + by_outside[outside - 1] * factors.without;
+        }
+        by_outside[0] *= factors.with;
+      } else {
+        others *= factors.all;
+      }
+    }
 
     std::int64_t total = 0;
-    RankSet suited = possible;
-    do {  // Every subset of `possible`, down to the empty one.
-      if (nBitsTable[suited] >= needed_[suit]) {
-        const std::int64_t boards = CountBoards(runout, possible, suited);
-        if (boards > 0) visitor_.Flush(suit, suited, boards);
-        total += boards;
+    Split split{.suit = suit, .possible = possible};
+    for (int outside = 0; outside <= slack; ++outside) {
+      const std::int64_t boards = by_outside[outside] * others;
+      if (boards == 0) continue;
+      total += boards;
+      const int in_suit = in_reach - outside;
+      if (!visitor_.Flushes(suit, in_suit, boards)) {
+        split.fewest = std::min(split.fewest, in_suit);
+        split.most = std::max(split.most, in_suit);
+        split.wanted |= 1U << in_suit;
       }
-      suited = (suited - 1) & possible;
-    } while (suited != possible);
+    }
+    if (split.wanted != 0) SplitFlushes(split, 0, 0, others);
     return total;
   }
 
-  // The ways to draw the ranks so that, of those `possible` in a suit, just `suited` fall in it.
-  std::int64_t CountBoards(const Runout& runout, RankSet possible, RankSet suited) const {
-    std::int64_t boards = 1;
-    for (RankSet ranks = runout.ranks; ranks != 0; ranks &= ranks - 1) {
-      const int rank = std::countr_zero(ranks);
-      boards *=
-          kChoose[left_[rank] - (possible >> rank & 1)][runout.drawn[rank] - (suited >> rank & 1)];
+  // Which ranks of a multiset fall in one suit.
+  struct Split {
+    int suit;
+    RankSet possible;     // Those that may.
+    unsigned wanted = 0;  // Bit k for the boards on which k do, that are to be told one by one.
+    int fewest = kRanks;  // The least and the greatest such k.
+    int most = 0;
+  };
+
+  // Reports each wanted way in which ranks fall in the suit, deciding for the `next` drawn rank and
+  // those after it.
+  void SplitFlushes(const Split& split, int next, RankSet suited, std::int64_t boards) {
+    while (next < drawn_ranks_ && (split.possible >> factors_[next].rank & 1) == 0) ++next;
+    const int in_suit = nBitsTable[suited];
+    if (next == drawn_ranks_) {
+      if (split.wanted >> in_suit & 1) visitor_.Flush(split.suit, suited, boards);
+      return;
     }
-    return boards;
+    const Factors& factors = factors_[next];
+    if (in_suit + nBitsTable[split.possible >> factors.rank] < split.fewest) return;
+    if (in_suit < split.most && factors.with > 0) {
+      SplitFlushes(split, next + 1, suited | 1U << factors.rank, boards * factors.with);
+    }
+    if (factors.without > 0) SplitFlushes(split, next + 1, suited, boards * factors.without);
   }
+
+  struct Factors {
+    int rank;
+    std::int64_t with;
+    std::int64_t without;
+    std::int64_t all;
+  };
 
   CardSet board_;
   CardSet unseen_;
   std::array<int, kSuits> needed_;
   Visitor& visitor_;
   std::array<int, kRanks> left_{};
+  std::array<Factors, kBoardSize> factors_{};  // Of each rank of the multiset in hand.
+  int drawn_ranks_ = 0;
 };
 
 }  // namespace rivelane::HoldemHand
