@@ -113,10 +113,11 @@ class RunoutWalk {
     // the factors (with + without x), of which no more than the slack is wanted.
     std::array<std::int64_t, kBoardSize + 1> by_outside{1};
     std::int64_t others = 1;  // The ways to draw the other ranks.
-    int seen = 0;
+    Split split{.suit = suit};
     for (const Factors& factors : std::span(factors_).first(drawn_ranks_)) {
       if (possible >> factors.rank & 1) {
-        for (int outside = std::min(++seen, slack); outside > 0; --outside) {
+        split.ranks[split.size++] = &factors;
+        for (int outside = std::min(split.size, slack); outside > 0; --outside) {
           by_outside[outside] =
               by_outside[outside] * factors.with + by_outside[outside - 1] * factors.without;
         }
@@ -127,7 +128,6 @@ class RunoutWalk {
     }
 
     std::int64_t total = 0;
-    Split split{.suit = suit, .possible = possible};
     for (int outside = 0; outside <= slack; ++outside) {
       const std::int64_t boards = by_outside[outside] * others;
       if (boards == 0) continue;
@@ -139,34 +139,8 @@ class RunoutWalk {
         split.wanted |= 1U << in_suit;
       }
     }
-    if (split.wanted != 0) SplitFlushes(split, 0, 0, others);
+    if (split.wanted != 0) SplitFlushes(split, 0, 0, 0, others);
     return total;
-  }
-
-  // Which ranks of a multiset fall in one suit.
-  struct Split {
-    int suit;
-    RankSet possible;     // Those that may.
-    unsigned wanted = 0;  // Bit k for the boards on which k do, that are to be told one by one.
-    int fewest = kRanks;  // The least and the greatest such k.
-    int most = 0;
-  };
-
-  // Reports each wanted way in which ranks fall in the suit, deciding for the `next` drawn rank and
-  // those after it.
-  void SplitFlushes(const Split& split, int next, RankSet suited, std::int64_t boards) {
-    while (next < drawn_ranks_ && (split.possible >> factors_[next].rank & 1) == 0) ++next;
-    const int in_suit = nBitsTable[suited];
-    if (next == drawn_ranks_) {
-      if (split.wanted >> in_suit & 1) visitor_.Flush(split.suit, suited, boards);
-      return;
-    }
-    const Factors& factors = factors_[next];
-    if (in_suit + nBitsTable[split.possible >> factors.rank] < split.fewest) return;
-    if (in_suit < split.most && factors.with > 0) {
-      SplitFlushes(split, next + 1, suited | 1U << factors.rank, boards * factors.with);
-    }
-    if (factors.without > 0) SplitFlushes(split, next + 1, suited, boards * factors.without);
   }
 
   struct Factors {
@@ -175,6 +149,34 @@ class RunoutWalk {
     std::int64_t without;
     std::int64_t all;
   };
+
+  // Which ranks of a multiset fall in one suit.
+  struct Split {
+    int suit;
+    std::array<const Factors*, kBoardSize> ranks{};  // Those that may.
+    int size = 0;
+    unsigned wanted = 0;  // Bit k for the boards on which k do, that are to be told one by one.
+    int fewest = kRanks;  // The least and the greatest such k.
+    int most = 0;
+  };
+
+  // Reports each wanted way in which ranks fall in the suit, deciding for the `next` of those that
+  // may and the ones after it; `in_suit` of them already do.
+  void SplitFlushes(const Split& split, int next, int in_suit, RankSet suited,
+                    std::int64_t boards) {
+    if (next == split.size) {
+      if (split.wanted >> in_suit & 1) visitor_.Flush(split.suit, suited, boards);
+      return;
+    }
+    if (in_suit + split.size - next < split.fewest) return;
+    const Factors& factors = *split.ranks[next];
+    if (in_suit < split.most && factors.with > 0) {
+      SplitFlushes(split, next + 1, in_suit + 1, suited | 1U << factors.rank,
+                   boards * factors.with);
+    }
+    if (factors.without > 0)
+      SplitFlushes(split, next + 1, in_suit, suited, boards * factors.without);
+  }
 
   CardSet board_;
   CardSet unseen_;
