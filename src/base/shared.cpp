@@ -10,7 +10,7 @@ namespace rivelane {
 
 void ThrowMissing(const std::type_info& type) {
   throw NullReferenceError(
-      fmt::format("the {} is missing or destroyed", ReplaceAll(TypeName(type), "*", "")));
+      fmt::format("the {} is missing or destroyed", ReplaceAll(KnownName(type), "*", "")));
 }
 
 }  // namespace rivelane

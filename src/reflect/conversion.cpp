@@ -132,7 +132,7 @@ bool IsReady(const Value& value, Shape shape) {
     }
     case Kind::Object: {
       const auto& object = value.Raw<Value::ObjectHandle>();
-      return object.type->IsA(type) && (shape.nullable || object.ref);
+      return object.type->IsA(type) && (object.ref || shape.destroyed);
     }
     case Kind::Box: return value.Raw<Value::Box>().type->IsA(type);
     default: return true;

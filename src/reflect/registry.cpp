@@ -19,6 +19,19 @@ Overload MakeOverload(const Invoker* invoker, Shape result,
   return overload;
 }
 
+void Apply(Overload& overload, NotNil) {
+  for (Shape& parameter : overload.parameters) {
+    const Kind kind = parameter.type->kind;
+    if (kind == Kind::Object || kind == Kind::Box) parameter.nullable = false;
+  }
+}
+
+void Apply(Overload& overload, TakesDestroyed) {
+  for (Shape& parameter : overload.parameters) {
+    if (parameter.type->kind == Kind::Object) parameter.destroyed = true;
+  }
+}
+
 void MemberList::AddMethod(std::string_view name, Scope scope, Use use, Overload overload) {
   auto member = std::ranges::find_if(type_.members, [&](const Member& candidate) {
     return candidate.scope == scope && candidate.name == name;

@@ -19,7 +19,26 @@
 
 namespace rivelane::reflect {
 
+// Options that may follow a method's or function's callable, or a static field.
+//
+// Nil has no meaning for it: each object or box that it takes must be given, and a field refuses
+// nil where it is assigned.
+struct NotNil {};
+// Its work is to ask about or to destroy the objects it takes, so it takes destroyed ones too. Any
+// other member refuses a destroyed object, even where it takes nil.
+struct TakesDestroyed {};
+
 namespace detail {
+
+void Apply(Overload& overload, NotNil);
+void Apply(Overload& overload, TakesDestroyed);
+
+template <class Self, class Callable, class... Option>
+Overload BindWith(Callable callable, Option... option) {
+  Overload overload = Bind<Self>(std::move(callable));
+  (Apply(overload, option), ...);
+  return overload;
+}
 
 // The part of a class's description that needs no template.
 class MemberList {
@@ -72,9 +91,9 @@ class Description : detail::MemberList {
     return *this;
   }
 
-  template <class Callable>
-  Description& Method(std::string_view name, Callable method) {
-    AddMethod(name, Scope::Instance, Use::Scripts, detail::Bind<T>(method));
+  template <class Callable, class... Option>
+  Description& Method(std::string_view name, Callable method, Option... option) {
+    AddMethod(name, Scope::Instance, Use::Scripts, detail::BindWith<T>(method, option...));
     return *this;
   }
   // One that only a template's event wiring can call.
@@ -86,16 +105,17 @@ class Description : detail::MemberList {
 
   // A static method. Those named op_Addition, op_Subtraction, op_Multiply, op_Division,
   // op_UnaryNegation, op_Equality, op_LessThan and op_LessThanOrEqual are the class's operators.
-  template <class Callable>
-  Description& Function(std::string_view name, Callable function) {
-    AddMethod(name, Scope::Static, Use::Scripts, detail::Bind<T>(function));
+  template <class Callable, class... Option>
+  Description& Function(std::string_view name, Callable function, Option... option) {
+    AddMethod(name, Scope::Static, Use::Scripts, detail::BindWith<T>(function, option...));
     return *this;
   }
-  template <class Field>
-  Description& StaticField(std::string_view name, Field* field) {
-    return StaticProperty(
-        name, [field]() -> const Field& { return *field; },
-        [field](const Field& value) { *field = value; });
+  template <class Field, class... Option>
+  Description& StaticField(std::string_view name, Field* field, Option... option) {
+    AddProperty(name, Scope::Static, Use::Scripts,
+                detail::Bind<T>([field]() -> const Field& { return *field; }),
+                detail::BindWith<T>([field](const Field& value) { *field = value; }, option...));
+    return *this;
   }
   template <class Getter, class... Setter>
   Description& StaticProperty(std::string_view name, Getter getter, Setter... setter) {
@@ -169,6 +189,7 @@ class Registry {
   template <class T, class Base = void>
   Description<T> Class(std::string_view name) {
     Type& type = Add(TypeOf<T>(), typeid(T), name);
+    KnownAsDescribed(&type, typeid(T*));
     if constexpr (!std::is_void_v<Base>) {
       type.base = &TypeOf<Base>();
       type.to_base = [](void* box) -> void* { return static_cast<Base*>(static_cast<T*>(box)); };
@@ -188,6 +209,7 @@ class Registry {
   template <class T>
   void Enum(std::string_view name, const std::vector<std::pair<std::string_view, T>>& enumerators) {
     Type& type = Add(TypeOf<T>(), typeid(T), name);
+    KnownAsDescribed(&type, typeid(T*));
     for (const auto& [enumerator, value] : enumerators) {
       type.enumerators.push_back({std::string(enumerator), static_cast<std::int64_t>(value)});
     }

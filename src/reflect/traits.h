@@ -1,7 +1,7 @@
 // How each C++ type crosses to scripts and templates. Part of value.h; include that.
 //
 //   bool, integers, enumerations, floats, texts   as the script's own values
-//   an Object by reference, Ref<T>                by identity; a Ref takes nil and destroyed ones
+//   an Object by reference, Ref<T>                by identity; a Ref takes nil
 //   Shared<T>                                     by identity; takes nil
 //   std::optional<T>                              T or nil
 //   std::function<R(A...)>                        a function or nil
@@ -27,7 +27,7 @@ namespace rivelane::reflect {
 // The one Type of T. Only descriptions write to it.
 template <class T>
 Type& TypeOf() {
-  static Type* const type = Traits<T>::NewType();
+  static Type* const type = KnownAsDescribed(Traits<T>::NewType(), typeid(T*));
   return *type;
 }
 

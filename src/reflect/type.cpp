@@ -9,6 +9,11 @@ namespace rivelane::reflect {
 
 Type::Type(Kind kind, const std::type_info& info) : Type(kind, TypeName(info)) {}
 
+Type* KnownAsDescribed(Type* type, const std::type_info& pointer) {
+  KnowAs(pointer, type->name);
+  return type;
+}
+
 const Member* Type::FindMember(std::string_view member_name, Scope scope) const {
   for (const Member& member : members) {
     if (member.scope == scope && member.name == member_name) return &member;

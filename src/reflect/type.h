@@ -39,6 +39,7 @@ enum class Kind {
 struct Shape {
   const Type* type = nullptr;
   bool nullable = false;
+  bool destroyed = false;  // Whether it takes a destroyed object, which then reads as nil.
 };
 
 // Runs one C++ function on arguments that have already been converted to its parameters' types.
@@ -135,6 +136,10 @@ struct Type {
   std::vector<Shape> parts;
   std::unique_ptr<const Collection> collection;
 };
+
+// Has messages that name a null `pointer` of the type name it by its name for scripts: "the list is
+// missing", not the C++ name. Gives `type`.
+Type* KnownAsDescribed(Type* type, const std::type_info& pointer);
 
 // The described class of a polymorphic object, if it is a `declared`; else `declared` itself.
 const Type& DynamicType(const std::type_info& actual, const Type& declared);

@@ -87,6 +87,15 @@ TEST_F(AssetsTest, ClearUnloadsEveryBundleAndLeavesWhatWasLoadedUsable) {
   Run(R"(
     expect(Bundles.IsDownloaded("ui/popup"), false)
     expect(unregistered:Load("Notice"), nil)
+    local gone = Engine.GameObject("gone").transform
+    Engine.Object.DestroyImmediate(gone.gameObject)
+    for _, instantiate in ipairs {
+      function() Assets.Instantiate(template, gone) end,
+      function() Assets.InstantiateFromAssetBundle("ui/popup/Shop", gone) end,
+      function() Engine.Object.Instantiate(template, gone) end,
+    } do
+      expect_error("argument 2 is a destroyed Engine.Transform", instantiate)
+    end
     local second = Assets.Instantiate(template, shop.transform)
     expect(second.transform.parent, shop.transform)
     expect(second:Get(Engine.Image).sprite.texture.width, 8)

@@ -55,7 +55,10 @@ TEST_F(BridgeTest, AbbreviatesAmounts) {
     expect(Units.ToKMB(1500), "1.5k")
     Units.KMBT = {" Tsd.", " Mio."}
     expect(Units.ToKMB(2000000), "2 Mio.")
-    expect_error("KMBT has no entry 3", Units.ToKMB, 1000000000))lua");
+    expect_error("KMBT has no entry 3", Units.ToKMB, 1000000000)
+    expect_error("Bridge.AbbrevationUtility.KMBT: the value is nil, expected a list",
+                 function() Units.KMBT = nil end)
+    expect(Units.ToKMB(2000000), "2 Mio."))lua");
 }
 
 TEST_F(BridgeTest, FormatsAndSplitsTexts) {

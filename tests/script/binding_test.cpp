@@ -102,7 +102,7 @@ TEST_F(Binding, AWrongCallSaysWhatItGotAndWhatItTakes) {
       ["Engine.Probe.Suit.Spades: an enumeration is read-only"] = function() Probe.Suit.Spades = 1 end,
       ["Engine.Probe.Suit.Hearts: an enumeration is read-only"] = function() Probe.Suit.Hearts = 2 end,
       ["Ostrand.PlatformType.IOS: an enumeration is read-only"] = function() Ostrand.PlatformType.IOS = 7 end,
-      ["Dealer is missing"] = function() Probe.NameOf(nil) end,
+      ["Engine.Probe.NameOf: the Engine.Dealer is missing"] = function() Probe.NameOf(nil) end,
       ["name: the object is a destroyed Engine.GameObject"] = function() return gone.name end,
       ["argument 1 is a destroyed Engine.GameObject"] = function() Engine.Object.DontDestroyOnLoad(gone) end,
     } do

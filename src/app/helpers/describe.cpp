@@ -65,7 +65,10 @@ Routine UpdateCursorOf(PageSnapper& view, Bar& bar) {
 }
 
 void DescribeEngineObjects(Library& library) {
-  library.Function("SetActive", [](Ref<Component> me, bool on) { GOHelper::SetActive(me, on); })
+  library
+      .Function(
+          "SetActive", [](Ref<Component> me, bool on) { GOHelper::SetActive(me, on); },
+          reflect::TakesDestroyed())
       .Function("SetActive", [](GameObject& me, bool on) { me.SetActive(on); })
       .Function("RandomInt", Random::Range)
       .Function("Resource_Load", [](std::string_view path) { return Resources::Load(path); })

@@ -90,9 +90,11 @@ void DescribeTransform(Registry& registry) {
 void DescribeScene(Registry& registry) {
   registry.Class<Object>("Engine.Object")
       .Method("GetInstanceID", &Object::GetInstanceID)
-      .Function("IsAlive", [](Ref<Object> object) { return static_cast<bool>(object); })
-      .Function("Destroy", Scene::Destroy)
-      .Function("DestroyImmediate", Scene::DestroyImmediate)
+      .Function(
+          "IsAlive", [](Ref<Object> object) { return static_cast<bool>(object); },
+          reflect::TakesDestroyed())
+      .Function("Destroy", Scene::Destroy, reflect::TakesDestroyed())
+      .Function("DestroyImmediate", Scene::DestroyImmediate, reflect::TakesDestroyed())
       .Function("DontDestroyOnLoad", Scene::DontDestroyOnLoad)
       .Function("Instantiate", [](const Template& original, Ref<Transform> parent) {
         return original.Instantiate(parent);

@@ -64,13 +64,15 @@ void AddSiblingHelpers(Registry& registry) {
 
 void DescribeGOHelper(Registry& registry) {
   AddTreeHelpers<GameObject>(registry).Method(
-      "SetActive", WithParameters<Ref<GameObject>, bool, bool>(GOHelper::SetActive));
+      "SetActive", WithParameters<Ref<GameObject>, bool, bool>(GOHelper::SetActive),
+      reflect::TakesDestroyed());
 
   AddTreeHelpers<Component>(registry)
       .Method("Find", MethodOf<Component, Ref<Transform>, Path, bool>(GOHelper::Find))
       .Method("Create", MethodOf<Component, Ref<GameObject>, Path, Path>(GOHelper::Create))
       .Method("GetSiblingIndex", MethodOf<Component, int, Path>(GOHelper::GetSiblingIndex))
-      .Method("SetActive", WithParameters<Ref<Component>, bool>(GOHelper::SetActive))
+      .Method("SetActive", WithParameters<Ref<Component>, bool>(GOHelper::SetActive),
+              reflect::TakesDestroyed())
       .Method("SetLocal",
               [](Component& self, Component& other) { GOHelper::SetLocal(self, other); })
       .Method("SetLocalZ", MethodOf<Component, void, float>(GOHelper::SetLocalZ))
@@ -115,13 +117,14 @@ void DescribeSceneHelpers(Registry& registry) {
       .Function("SetSize", WithParameters<std::string_view>(SafeScreenSize::SetSize));
 
   registry.Class<AnimationHelper>("AnimationHelper")
-      .Function("Play", AnimationHelper::Play)
-      .Function("PlayAsync", AnimationHelper::PlayAsync)
-      .Function("PlayAsyncCoroutine", AnimationHelper::PlayAsyncCoroutine);
+      .Function("Play", AnimationHelper::Play, reflect::TakesDestroyed())
+      .Function("PlayAsync", AnimationHelper::PlayAsync, reflect::TakesDestroyed())
+      .Function("PlayAsyncCoroutine", AnimationHelper::PlayAsyncCoroutine,
+                reflect::TakesDestroyed());
 
   registry.Extend<Animation>()
-      .Method("Play", AnimationHelper::Play)
-      .Method("PlayAsync", AnimationHelper::PlayAsync)
+      .Method("Play", AnimationHelper::Play, reflect::TakesDestroyed())
+      .Method("PlayAsync", AnimationHelper::PlayAsync, reflect::TakesDestroyed())
       .Method("GetState", Extensions::GetState);
 }
 

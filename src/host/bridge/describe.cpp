@@ -61,7 +61,7 @@ void DescribeStorage(Registry& registry) {
 void DescribeTexts(Registry& registry) {
   using Bridge::AbbrevationUtility;
   registry.Class<AbbrevationUtility>("Bridge.AbbrevationUtility")
-      .StaticField("KMBT", &AbbrevationUtility::KMBT())
+      .StaticField("KMBT", &AbbrevationUtility::KMBT(), reflect::NotNil())
       .Function("ToKMB", AbbrevationUtility::ToKMB)
       .Function("ToKMB_ChineseSimplified", AbbrevationUtility::ToKMB_ChineseSimplified)
       .Function("ToKMB_ChineseTraditional", AbbrevationUtility::ToKMB_ChineseTraditional);

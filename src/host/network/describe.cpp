@@ -104,7 +104,7 @@ void DescribeSocket(Registry& registry) {
       .Function("Close", Socket::Close)
       .Function("Send", Socket::Send)
       .Function("SendFromLua", Socket::SendFromLua)
-      .Function("SendAsync", Socket::SendAsync)
+      .Function("SendAsync", Socket::SendAsync, reflect::NotNil())
       .Function("GetSocket", Socket::GetSocket)
       .Function("TTL", Socket::TTL)
       .StaticField("Address", &Socket::Address)

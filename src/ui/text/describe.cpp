@@ -29,7 +29,7 @@ std::string OfFraction(double amount, std::string_view unit) {
 
 void DescribeMoney(Registry& registry) {
   auto money = registry.Class<Money>("MoneyPalicy");
-  money.StaticField("KMBT", &Money::KMBT)
+  money.StaticField("KMBT", &Money::KMBT, reflect::NotNil())
       .Function("GetNumberFullString", Money::GetNumberFullString)
       .Function("GetNumberFullString", OfFraction<Money::GetNumberFullString>)
       .Function("GetNumberSmallToString", Money::GetNumberSmallToString)

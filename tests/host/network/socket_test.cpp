@@ -197,6 +197,8 @@ TEST_F(SocketTest, AnAwaitedSendGivesItsSlotBackHoweverItEnds) {
   send();
   Open();
   Run("Ostrand.App.StartCoroutine(Socket.SendAsync({}))");
+  Run(R"(expect_error("Ostrand.Socket.SendAsync: argument 1 is nil, expected a ClientReq",
+                      Socket.SendAsync, nil))");
   EXPECT_THAT(TakeLogged(LogType::Exception), Mention("socket disconnected", "no header"));
 
   send();

@@ -57,6 +57,9 @@ TEST_F(MoneyTest, TheScriptsMayChangeTheSuffixes) {
     expect(MoneyPalicy.MoneyString_NoDollar(2000), "2 Tsd.")
     expect_error("KMBT has no entry 2", MoneyPalicy.MoneyString_NoDollar, 2000000)
     expect(MoneyPalicy.MoneyString_00_NoDollar(2000000), "2.00M")
+    expect_error("MoneyPalicy.KMBT: the value is nil, expected a list",
+                 function() MoneyPalicy.KMBT = nil end)
+    expect(MoneyPalicy.MoneyString_NoDollar(2000), "2 Tsd.")
   )");
 }
 
