@@ -12,6 +12,13 @@ add_link_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports an overlap in every `"text" + std::string` at -O2.
   add_compile_options(-Wno-restrict)
+  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+    # On 64-bit Arm, g++ notes at each call that passes a std::pair<float, float> by value that
+    # g++ 10.1 changed how such a pair is passed. That matters only between code compiled by g++ 9
+    # or older and code compiled since; these pairs pass only within Rivelane's own code, all of
+    # which one compiler compiles.
+    add_compile_options(-Wno-psabi)
+  endif()
 else()
   # Or ccache could not reuse what was compiled with a precompiled header.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
@@ -38,7 +45,10 @@ if(CCACHE)
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
+# mold links, where the compiler finds it: a cross compiler looks only for its target's own name
+# of it, and links with its own linker then.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold RIVELANE_LINKS_WITH_MOLD)
+if(RIVELANE_LINKS_WITH_MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
