@@ -8,6 +8,7 @@
 
 #include "base/files.h"
 #include "engine/core/application.h"
+#include "support/emulator.h"
 #include "support/temp_folder.h"
 
 namespace rivelane {
@@ -20,8 +21,9 @@ class CommandLine : public testing::Test {
   // Runs it in `folder_`, keeps what it printed, and gives its exit status.
   int Launch(std::string_view options) {
     const std::string command = fmt::format(
-        "cd '{0}' && XDG_DATA_HOME='{0}/home' exec '{1}/../rivelane' --headless {2} >output 2>&1",
-        folder_.Path().string(), Application::InstallFolder().string(), options);
+        "cd '{0}' && XDG_DATA_HOME='{0}/home' exec {1} '{2}/../rivelane' --headless {3} >output "
+        "2>&1",
+        folder_.Path().string(), kEmulator, Application::InstallFolder().string(), options);
     const int status = std::system(command.c_str());
     output_ = ReadFile(folder_.Path() / "output").value_or("");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

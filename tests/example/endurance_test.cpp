@@ -9,6 +9,7 @@
 #include "engine/routines/coroutine.h"
 #include "engine/scene/scene.h"
 #include "example/example_test.h"
+#include "support/emulator.h"
 
 namespace rivelane {
 namespace {
@@ -23,6 +24,10 @@ constexpr bool kIsSanitized = false;
 #endif
 
 constexpr double kMegabyte = 1e6;
+
+// Said where a bound on the resident size cannot hold: the heap stays the program's own.
+constexpr std::string_view kResidentUnderEmulator =
+    "Under an emulator the resident size includes the emulator's own";
 
 class EnduranceTest : public ExampleTest {
  protected:
@@ -117,7 +122,11 @@ TEST_F(EnduranceTest, SoftRestartsLoseNoPurchaseAndLeaveNothingBehind) {
   const Memory late = MeasureMemory();
   fmt::print("Resident: {:.1f} MB, then {:.1f}. Allocated: {:.2f} MB, then {:.2f}.\n",
              early.resident, late.resident, early.allocated, late.allocated);
-  EXPECT_LT(late.resident, 1.05 * early.resident);
+  if (kUnderEmulator) {
+    fmt::print("{}, so its bound is skipped.\n", kResidentUnderEmulator);
+  } else {
+    EXPECT_LT(late.resident, 1.05 * early.resident);
+  }
   EXPECT_LT(late.allocated, 1.05 * early.allocated);
 }
 
@@ -162,9 +171,16 @@ TEST_F(EnduranceTest, HandAfterHandOnABadConnectionNothingGrows) {
   EXPECT_EQ(late.references, early.references);
   if (kIsSanitized) return;
 
-  const double resident = MeasureMemory().resident;
-  fmt::print("Resident at the table: {:.1f} MB.\n", resident);
-  EXPECT_LT(resident, 100);
+  constexpr double kBound = 100;  // Megabytes.
+  const Memory memory = MeasureMemory();
+  if (kUnderEmulator) {
+    fmt::print("{}: {:.1f} MB. The heap is bounded instead: {:.1f} MB.\n", kResidentUnderEmulator,
+               memory.resident, memory.allocated);
+    EXPECT_LT(memory.allocated, kBound);
+  } else {
+    fmt::print("Resident at the table: {:.1f} MB.\n", memory.resident);
+    EXPECT_LT(memory.resident, kBound);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "base/shared.h"
 #include "base/strings.h"
 #include "net/http_request.h"
+#include "support/emulator.h"
 #include "support/loopback_server.h"
 #include "support/main_thread_pump.h"
 #include "support/temp_folder.h"
@@ -175,7 +176,8 @@ TEST(Network, TheProcessExitsWithoutWaitingForASilentServer) {
     PumpUntil([&] { return server.Requests().size() == 2; });
     std::exit(0);
   };
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The threadsafe style starts this program anew, which only the emulator could run.
+  GTEST_FLAG_SET(death_test_style, kUnderEmulator ? "fast" : "threadsafe");
   EXPECT_EXIT(exit_while_waiting(), testing::ExitedWithCode(0), "");
 }
 
