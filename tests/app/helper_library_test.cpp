@@ -50,7 +50,9 @@ TEST_F(HelperLibraryTest, CountsTextInUtf16Units) {
   Run(R"lua(
     local Lua = Ostrand.Lua
     expect(Lua.String_Format_7("{6}{0}", 1, 2, 3, 4, 5, 6, 7), "71")
-    expect_error("", Lua.String_Format_1, "{1}", "a", "b")
+    expect_error("there is no value for {1}", Lua.String_Format_1, "{1}", "a", "b")
+    expect_error("there is no value for {2}", Lua.String_Format_3, "{0}{2}", "a", "b")
+    expect(Lua.String_Format_3("{0}{1}{2}", "a", nil, "c"), "ac")
     expect(Lua.String_Split("a,b,,c", ",;"), {"a", "b", "", "c"})
 
     expect(Lua.String_Substring("홀😀덤!", 1, 3), "😀덤")

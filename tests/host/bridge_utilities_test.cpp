@@ -68,7 +68,11 @@ TEST_F(BridgeTest, FormatsAndSplitsTexts) {
     expect(Format("{0:N0}|{1,5:F1}|{2}|{3}|{4}|{5:yyyy-MM-dd}|{{{6}}}",
                   1234567, 0.25, true, nil, ULong("18446744073709551615"), day, "x"),
            "1,234,567|  0.3|True||18446744073709551615|1970-01-02|{x}")
-    expect_error("", Format, "{1}", "only one")
+    expect_error("there is no value for {1}", Format, "{1}", "only one")
+    local seat = setmetatable({}, {__tostring = function() return "seat 3" end})
+    local plain = {}
+    expect(Format("{0}|{1}|{2}|{3}", seat, plain, print, Engine.Vector2(1, 2)),
+           table.concat({tostring(seat), tostring(plain), tostring(print), tostring(Engine.Vector2(1, 2))}, "|"))
 
     expect(Split("a,,bx", ",x"), {"a", "", "bx"})
     expect(Split("가·나¶다", "·¶"), {"가", "나¶다"})

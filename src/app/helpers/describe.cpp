@@ -44,12 +44,11 @@ void DescribeLogin(Library& library) {
 
 void DescribeTexts(Library& library) {
   for (std::size_t count = 1; count <= kMostFormatValues; ++count) {
-    library.Function("String_Format_" + std::to_string(count),
-                     [count](std::string_view pattern, reflect::Rest given) {
-                       std::vector<Value> values(given.begin(), given.end());
-                       values.resize(count);
-                       return Bridge::LuaString::Format(pattern, values);
-                     });
+    library.Function("String_Format_" + std::to_string(count), [count](std::string_view pattern,
+                                                                       reflect::Rest given) {
+      // A placeholder past the values given is a format error, not nil.
+      return Bridge::LuaString::Format(pattern, given.first(std::min(count, given.size())));
+    });
   }
   library.Function("String_Split", Bridge::LuaString::Split)
       .Function("GetSeasonString", GetSeasonString)

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/strings.h"
+#include "host/lua.h"
 #include "reflect/access.h"
 
 namespace rivelane::Bridge {
@@ -16,6 +17,12 @@ FormatArgument ToArgument(const Value& value) {
     case reflect::Kind::Boolean: return value.Raw<bool>();
     case reflect::Kind::Integer: return value.Raw<std::int64_t>();
     case reflect::Kind::Number: return value.Raw<double>();
+    case reflect::Kind::Table:
+    case reflect::Kind::Function: {
+      // As tostring shows it, which heeds a table's __tostring; print asks the global one too.
+      const Value shown = Lua::Call("tostring", value);
+      return shown.Is<std::string>() ? shown.As<std::string>() : reflect::ToText(value);
+    }
     default:
       if (value.Is<DateTime>()) return value.As<DateTime>();
       return reflect::ToText(value);

@@ -13,7 +13,8 @@ namespace rivelane::Bridge {
 class LuaString {
  public:
   // See base/format.h. Numbers and date-times heed a placeholder's format; nil is the empty text,
-  // and anything else is shown as tostring would show it.
+  // and anything else is shown as the scripts' tostring would show it. A placeholder past the
+  // values is a FormatError.
   static std::string Format(std::string_view pattern, std::span<const Value> values);
 
   // Cuts at the first character of `separator` alone. Empty pieces stay.
