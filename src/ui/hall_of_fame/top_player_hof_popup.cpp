@@ -97,7 +97,7 @@ void TopPlayerHOFPopup::OnStart() {
     GOHelper::Get<Button>(*this, "Button_Close")->onClick.AddListener(*this, [this] { Close(); });
     SetUp();
   } catch (const std::exception& error) {
-    Debug::Log(error);
+    Debug::LogError(error);
     Close();
   }
 }

@@ -19,8 +19,13 @@ namespace {
 constexpr float kSecondsPerDay = 0.1F;
 
 std::string RateText(int day) {
-  const int rate =
-      Truncate<int>(Lua::Call("FreeChipData.GetFreeChipDailyStreakBonusRate", day).As<double>());
+  constexpr std::string_view kSource = "FreeChipData.GetFreeChipDailyStreakBonusRate";
+  const Value answer = Lua::Call(kSource, day);
+  if (answer.GetKind() != reflect::Kind::Integer && answer.GetKind() != reflect::Kind::Number) {
+    throw InvalidCastError(fmt::format("{} gave {} for day {}, expected a number", kSource,
+                                       reflect::Phrase(answer), day));
+  }
+  const int rate = Truncate<int>(answer.As<double>());
   return LocalizeManager::CurrentLanguage() == Language::Arabic ? fmt::format("%{}", rate)
                                                                 : fmt::format("{}%", rate);
 }

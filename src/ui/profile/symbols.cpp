@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "base/errors.h"
 #include "base/immortal.h"
 #include "base/numbers.h"
 #include "engine/text/text.h"
@@ -48,8 +49,18 @@ struct SymbolData {
 
 struct CachedDatas : std::unordered_map<std::uint64_t, SymbolData> {};
 
-int NumberIn(const Value& table, std::string_view field) {
-  return Truncate<int>(table.As<Shared<reflect::Table>>()->Get(field).As<double>());
+// A field of what the script function `source` gave, which must be a number.
+int NumberIn(const Value& answer, std::string_view source, std::string_view field) {
+  if (answer.GetKind() != reflect::Kind::Table) {
+    throw InvalidCastError(
+        fmt::format("{} gave {}, expected a table", source, reflect::Phrase(answer)));
+  }
+  const Value number = answer.As<Shared<reflect::Table>>()->Get(field);
+  if (number.GetKind() != reflect::Kind::Integer && number.GetKind() != reflect::Kind::Number) {
+    throw InvalidCastError(fmt::format("{} gave a table whose {} is {}, expected a number", source,
+                                       field, reflect::Phrase(number)));
+  }
+  return Truncate<int>(number.As<double>());
 }
 
 SymbolData AskAbout(SymbolType type, std::int64_t id) {
@@ -57,12 +68,13 @@ SymbolData AskAbout(SymbolType type, std::int64_t id) {
   const std::string folder = fmt::format("{}/{}", kSymbolsFolder, kind.folder);
   if (type == SymbolType::Rings) return {{}, fmt::format("{}/{}", folder, id), {}};
 
-  const Value reward = Lua::Call("Symbols.GetRankRewardSymbol", id);
+  constexpr std::string_view kSource = "Symbols.GetRankRewardSymbol";
+  const Value reward = Lua::Call(kSource, id);
   if (reward.IsNil()) return {};
-  return {fmt::format("{}/{}{:02}{}", folder, NumberIn(reward, "Season"),
-                      NumberIn(reward, "SeasonTimeGroup"), kind.suffix),
+  return {fmt::format("{}/{}{:02}{}", folder, NumberIn(reward, kSource, "Season"),
+                      NumberIn(reward, kSource, "SeasonTimeGroup"), kind.suffix),
           fmt::format("{}/Default/{}{}{}", folder, kind.design_prefix,
-                      NumberIn(reward, kind.design_field), kind.suffix),
+                      NumberIn(reward, kSource, kind.design_field), kind.suffix),
           std::to_string(id)};
 }
 
@@ -129,14 +141,15 @@ Ref<GameObject> Symbols::GetCrownFrame(Ref<Transform> parent, std::int64_t id) {
 }
 
 void Symbols::SetSeasonInfo(Ref<GameObject> go, std::int64_t id) {
-  const Value reward = Lua::Call("Datas.GetWithId", "RankRewardSymbol", id);
+  constexpr std::string_view kSource = "Datas.GetWithId";
+  const Value reward = Lua::Call(kSource, "RankRewardSymbol", id);
   if (reward.IsNil()) return;
   if (const auto year = OptionalText(go, "Trophy/Text_Year")) {
-    const int number = NumberIn(reward, "Season");
+    const int number = NumberIn(reward, kSource, "Season");
     year->SetText(std::to_string(number));
   }
   if (const auto season = OptionalText(go, "Trophy/Text_Season")) {
-    const int key = Truncate<int>(kSeasonNameKey + NumberIn(reward, "SeasonTimeGroup"));
+    const int key = Truncate<int>(kSeasonNameKey + NumberIn(reward, kSource, "SeasonTimeGroup"));
     const std::string name = LocalizeManager::GetText(key);
     season->SetText(name);
   }

@@ -357,8 +357,7 @@ TEST_F(HallOfFameTest, APopupWithoutItsCloseButtonClosesAtOnce) {
   Step(3);
   EXPECT_FALSE(ThePopup());
   EXPECT_EQ(Popup::Count(), 0);
-  EXPECT_THAT(TakeLogged(LogType::Error), Mention("[Button_Close]"));
-  EXPECT_THAT(TakeLogged(LogType::Log), Mention("NullReferenceError"));
+  EXPECT_THAT(TakeLogged(LogType::Error), Mention("[Button_Close]", "NullReferenceError"));
 }
 
 TEST_F(HallOfFameTest, AfterAnUnreadableRankingThePlayerCanGoBackAndTryAgain) {

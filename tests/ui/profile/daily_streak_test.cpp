@@ -55,7 +55,13 @@ TEST_F(DailyStreakTest, ShowsTheStreakAndEachDaysRate) {
   EXPECT_EQ(GOHelper::Get<Text>(gauge_, "Gauge/1/0_Idle/Text_Value")->GetText(), "%10");
   EXPECT_FALSE(Shows("Tip_BG"));
 
-  Run(R"(FreeChipData = nil expect_error("nil", gauge.Init, gauge, true))");
+  Run(R"(
+    FreeChipData.GetFreeChipDailyStreakBonusRate = function(day) return day < 4 and day or "many" end
+    expect_error("FreeChipData.GetFreeChipDailyStreakBonusRate gave a string for day 4, expected a number",
+                 gauge.Init, gauge, true)
+    FreeChipData = nil
+    expect_error("FreeChipData.GetFreeChipDailyStreakBonusRate gave nil for day 1", gauge.Init, gauge, true)
+  )");
 }
 
 TEST_F(DailyStreakTest, TheMarkerRunsToTheLastDay) {

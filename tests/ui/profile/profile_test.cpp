@@ -204,7 +204,14 @@ TEST_F(ProfileTest, ATrophyThatCannotBeBuiltIsLogged) {
   EXPECT_THAT(TakeLogged(LogType::Error),
               Mention("Ring을 만들 수 없습니다. 70", "Bracelet을", "Crown을", "CrownFrame을"));
   Run("expect(asked, 2)");
-  EXPECT_THROW(Symbols::GetCrown(canvas_, 99), InvalidCastError);
+  EXPECT_THAT([&] { Symbols::GetCrown(canvas_, 99); },
+              testing::ThrowsMessage<InvalidCastError>(
+                  "Symbols.GetRankRewardSymbol gave a table whose SeasonTimeGroup is nil, "
+                  "expected a number"));
+  Run("rewards[98] = 'soon' Symbols.GetRankRewardSymbol = function() return rewards[10] end");
+  EXPECT_THAT(
+      [&] { Symbols::GetCrown(canvas_, 98); },
+      testing::ThrowsMessage<InvalidCastError>("Datas.GetWithId gave a string, expected a table"));
 }
 
 TEST_F(ProfileTest, TemplatesHaveTheScriptsBuildTheirTrophies) {
