@@ -255,6 +255,15 @@ TEST_F(InfinityScrollTest, RefusesWhatWouldNeverFillTheView) {
     list:StartCoroutine(list:GoTo(1e12, 0)))");
   StepSeconds(3);
   EXPECT_THAT(Shown(), testing::Contains(4));
+
+  // The script that waits on the glide hears why it failed.
+  Run(R"(
+    Ostrand.App.StartCoroutine(function()
+      glided = {pcall(coroutine.yield, list:GoTo(0 / 0, 1))}
+    end))");
+  ASSERT_TRUE(StepUntil("glided"));
+  Run("expect(glided[1], false) assert(glided[2]:find('finite'), glided[2])");
+  EXPECT_THAT(TakeLogged(LogType::Exception), testing::IsEmpty());
 }
 
 TEST_F(InfinityScrollTest, AnyHookMayReloadOrDestroyItsListDuringAScroll) {
