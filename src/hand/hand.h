@@ -44,6 +44,8 @@ class Hand {
   static int GetCardValue(std::string_view card);
   static int CompareTo(std::string_view a, std::string_view b);
 
+  // A mask with any of the bits 52 to 63, which are no cards, throws OutOfRangeError naming the
+  // argument, here and below; only MaskToString takes it.
   static HandTypes GetHandType(const ULong& mask);
   static ULong GetHandValue(const ULong& hand, const ULong& board);
   static HoldemHand::HandValue GetOmahaMadeHandValue(std::string_view hand,

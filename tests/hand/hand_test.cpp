@@ -125,6 +125,10 @@ TEST_F(HandTest, PossiblesAreTheOutsToAStraightOrBetter) {
     expect(outs[HandTypes.Flush], nil)
     expect(joined(outs[HandTypes.Straight]), "Ts 5s 5d 5c")
 
+    -- The opponent holds seven cards to the player's six: the queen of hearts gives four queens.
+    outs = HoldemHand.GetPossibles(mask("Ah"), mask("Kh 2h 7h Qc"), {mask("Qs Qd")})
+    expect(joined(outs[HandTypes.Flush]), "Jh Th 9h 8h 6h 5h 4h 3h")
+
     expect_error("expected an integer", HoldemHand.GetPossibles, ULong(), ULong(), {"Ah Qh"})
   )lua");
 }
