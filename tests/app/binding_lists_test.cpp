@@ -10,13 +10,129 @@ namespace {
 
 using BindingLists = ScriptTest;
 
-TEST_F(BindingLists, EveryListedClassIsFoundUnderItsName) {
-  const Value find = Run("return function(name) return type(load('return ' .. name)()) end");
+// The names that scripts look the host's own classes up by, written out here rather than read from
+// the lists, so that a misspelt registration cannot pass.
+constexpr std::string_view kOwnClasses[] = {
+    "AnimationHelper",
+    "RectTransformHelper",
+    "SafeScreenSize",
+    "TimeUtils",
+    "Sound",
+    "AudioLayer",
+    "AudioType",
+
+    "Ostrand.App",
+    "Ostrand.Lua",
+    "Ostrand.Socket",
+    "Ostrand.HTTP",
+    "Bridge.HTTP",
+    "Bridge.Cache",
+    "Ostrand.Assets",
+    "Ostrand.AssetBundles",
+    "TextureDownloader",
+    "Long",
+    "ULong",
+    "Ostrand.NumberHelper",
+    "Bridge.HandValue",
+    "Bridge.Bit32",
+    "Bridge.Base64",
+    "Bridge.UTF8",
+    "Bridge.GZip",
+    "Bridge.LocalStorage",
+    "Bridge.AbbrevationUtility",
+    "Bridge.TimeUtils",
+    "Bridge.LuaString",
+    "Bridge.Helpers",
+    "Bridge.TweenOps",
+
+    "HoldemHand",
+    "HandTypes",
+    "HandType",
+
+    "Ostrand.LocalizeManager",
+    "LocalizeTextComponent",
+    "LocalizeSpriteComponent",
+    "LocalizeOrdinal",
+    "Language",
+    "UICard",
+    "CardManager",
+    "NonDrawBox",
+    "NonDrawButton",
+    "Tween",
+    "UIButtonScale",
+    "UIObject",
+    "TextRoller",
+    "NameTextRoller",
+    "TweenAnimationHelper",
+    "DailyStreakComponent",
+    "LuaInfinityScroll",
+    "LuaInfinityScrollCell",
+    "InfinityScroll_LuaData",
+    "ScrollRectSynchronizer",
+    "ButtonTouchHandler",
+    "CurveHolder",
+    "Easing",
+    "ChangeColorAllChildren",
+    "CashGameScrollSnap",
+    "SitandGoScrollSnap",
+    "HomeChildScrollRect",
+    "JustShot",
+    "MoneyPalicy",
+    "Popups",
+    "LuaPopup",
+    "QuitGamePopup",
+    "ToolTip",
+    "ToolTipType",
+    "Bridge.Delegates",
+    "Bridge.LuaBehaviour",
+    "Bridge.LuaScrollRect",
+
+    "Ostrand.Platform",
+    "Ostrand.PlatformType",
+    "Bridge.Platform",
+    "AdMob",
+    "Bridge.GoogleUmp",
+    "Store",
+    "GoogleLogin",
+    "AppleLogin",
+    "FBManager",
+    "FirebaseInit",
+    "WebGLFirebaseAuth",
+    "WebGLUtils",
+    "WebGLStore",
+    "InventoryItem.Items",
+    "LocalPushManager",
+    "LocalPushManager.TYPE",
+    "PushManager",
+    "StatusBarManager",
+    "InAppReview",
+    "CIronSource",
+    "IronSourceResult",
+    "ClipBoard",
+    "NativeShare",
+    "GetAppInfo",
+};
+
+std::set<std::string> NamesIn(std::initializer_list<BindList> lists) {
   std::set<std::string> names;
-  for (const BindList& list : {BindCustom::GetBindList(), BindManual::GetBindList()}) {
+  for (const BindList& list : lists) {
     for (const reflect::Type* type : list) names.insert(type->name);
   }
-  EXPECT_EQ(names.size(), 94);
+  return names;
+}
+
+TEST_F(BindingLists, EveryOwnClassIsFoundUnderItsName) {
+  const Value find = Run("return function(name) return type(load('return ' .. name)()) end");
+  for (const std::string_view name : kOwnClasses) {
+    EXPECT_EQ(find.Call(name).As<std::string>(), "table") << name;
+  }
+  EXPECT_EQ(NamesIn({BindCustom::GetBindList(), BindManual::GetBindList()}),
+            std::set<std::string>(std::begin(kOwnClasses), std::end(kOwnClasses)));
+  EXPECT_EQ(std::size(kOwnClasses), 94);
+  EXPECT_EQ(NamesIn({BindManual::GetBindList()}),
+            (std::set<std::string>{"Ostrand.Lua", "Store", "GoogleLogin", "AppleLogin"}));
+
+  // Whatever else the scripts are given is found under its name too.
   for (const reflect::Type* type : AllBindings()) {
     EXPECT_EQ(find.Call(type->name).As<std::string>(), "table") << type->name;
   }
