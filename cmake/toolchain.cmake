@@ -5,9 +5,12 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
-# -g1 gives stack traces their names and lines; the prefix map keeps the builder's folder out of
-# log lines and crash reports.
-add_compile_options(-pthread -g1 "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+# -g1 gives stack traces their names and lines; the prefix maps keep the builder's folder out of
+# log lines and crash reports, so that they name files from the project's root. ccache hands the
+# compiler paths relative to the build folder, hence the second.
+file(RELATIVE_PATH source_from_build ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR}/)
+add_compile_options(-pthread -g1 "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/="
+                    "-ffile-prefix-map=${source_from_build}=")
 add_link_options(-pthread)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports an overlap in every `"text" + std::string` at -O2.

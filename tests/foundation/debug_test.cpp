@@ -46,7 +46,8 @@ TEST_F(DebugTest, TagsALineWithTheCallersPlace) {
   Debug::LogError(FormatError("no digits"));
   Debug::LogWarning("plain");
 
-  const std::string place = Format("\t.*tests/foundation/debug_test.cpp:{0}\tTestBody\n", line);
+  // From the project's root, however the build names its files.
+  const std::string place = Format("\ttests/foundation/debug_test.cpp:{0}\tTestBody\n", line);
   EXPECT_THAT(written_, ElementsAre(Pair(LogType::Log, MatchesRegex(kTime + place + "x\\{0}")),
                                     Pair(LogType::Error, EndsWith("\tTestBody\n")),
                                     Pair(LogType::Error, EndsWith("\nFormatError: no digits")),
