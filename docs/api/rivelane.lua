@@ -204,7 +204,7 @@ AudioType = {
 ---@class Bridge.AbbrevationUtility
 
 ---@class Bridge.AbbrevationUtility.Class: Class
----@field KMBT ListString?
+---@field KMBT ListString
 ---@field ToKMB fun(arg1: integer): string
 ---@field ToKMB_ChineseSimplified fun(arg1: integer): string
 ---@field ToKMB_ChineseTraditional fun(arg1: integer): string
@@ -2201,7 +2201,7 @@ LuaPopup = {}
 ---@class MoneyPalicy
 
 ---@class MoneyPalicy.Class: Class
----@field KMBT ListString?
+---@field KMBT ListString
 ---@field GetNumberFullString fun(arg1: integer, arg2: string): string
 ---@field GetNumberFullString fun(arg1: number, arg2: string): string
 ---@field GetNumberSmallToString fun(arg1: integer, arg2: string): string
@@ -2525,7 +2525,7 @@ Ostrand.PlatformType = {
 ---@field Close fun(): boolean
 ---@field Send fun(arg1: ClientReq|table)
 ---@field SendFromLua fun(arg1: Bytes|string)
----@field SendAsync fun(arg1: ClientReq|table?): Engine.Routine?
+---@field SendAsync fun(arg1: ClientReq|table): Engine.Routine?
 ---@field GetSocket fun(): Web.Socket?
 ---@field TTL fun(): integer
 ---@field Address string?
