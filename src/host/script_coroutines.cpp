@@ -18,9 +18,11 @@ std::optional<Value> Advance(RoutineStack& awaited, std::optional<std::string>& 
   }
 }
 
-std::optional<Value> Continue(script::Thread& thread, const std::vector<Value>& carried,
+// A failure takes the place of the carried values, which a later plain yield no longer gets.
+std::optional<Value> Continue(script::Thread& thread, std::vector<Value>& carried,
                               std::optional<std::string>& failure) {
   if (!failure) return thread.Resume(carried);
+  carried.clear();
   return thread.Raise(*std::exchange(failure, std::nullopt));
 }
 

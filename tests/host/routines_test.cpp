@@ -95,6 +95,8 @@ TEST_F(Routines, AFailingHostRoutineRaisesItsErrorAtTheScriptsYield) {
   SetGlobal("nested", Nested(FailAfter(2)));
   SetGlobal("uncaught", FailAfter(0));
   SetGlobal("direct", FailAfter(0));
+  SetGlobal("answer", AnswerAfter(0, "body"));
+  SetGlobal("instant", FailAfter(0));
   Run(R"lua(
     host:StartCoroutine(function()
       local ok, failure = pcall(yield, failing)
@@ -102,12 +104,16 @@ TEST_F(Routines, AFailingHostRoutineRaisesItsErrorAtTheScriptsYield) {
       ok, failure = pcall(yield, nested)
       note(tostring(ok) .. " " .. failure)
       note(table.concat({yield(Ostrand.App.Self:WaitAll({}))}) .. "goes on")
+      -- A failure leaves no carried values behind for a plain yield.
+      note(table.concat({yield(answer)}))
+      pcall(yield, instant)
+      note(select("#", yield()) .. " carried")
     end)
     host:StartCoroutine(function() local function waits() yield(uncaught) end waits() note("too far") end)
     Ostrand.App.StartCoroutine(direct)
   )lua");
   Step(5);
-  Run(R"lua(expect(seen, {"false TimeoutError: too late@1", "false TimeoutError: too late@3", "goes on@3"}))lua");
+  Run(R"lua(expect(seen, {"false TimeoutError: too late@1", "false TimeoutError: too late@3", "goes on@3", "body2@3", "0 carried@4"}))lua");
   EXPECT_THAT(TakeLogged(LogType::Error),
               ElementsAre(AllOf(HasSubstr(": TimeoutError: too late\nstack traceback:"),
                                 HasSubstr("in local 'waits'"))));
