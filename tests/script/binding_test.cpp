@@ -196,12 +196,15 @@ TEST_F(Binding, SoIsRecursionThatTakesMuchStackBetweenItsCallsOfTheHost) {
   EXPECT_THAT(TakeLogged(LogType::Error), Mention("stack overflow"));
 }
 
+// Kept, these boxes take about 7 MB. What is left of dropped ones is the table of identities, whose
+// size depends on where the boxes happened to lie: from 0.1 to 0.7 MB over a hundred runs.
 TEST_F(Binding, BoxesThatAScriptDropsDoNotPileUp) {
   Run(R"lua(
     collectgarbage()
     local kilobytes = collectgarbage("count")
     for i = 1, 50000 do local dropped = Long(i) end
-    expect(collectgarbage("count") < kilobytes + 1000, true)
+    collectgarbage()
+    expect(collectgarbage("count") < kilobytes + 2000, true)
   )lua");
 }
 
