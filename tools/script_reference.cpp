@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -18,6 +20,7 @@ namespace {
 using reflect::Kind;
 using reflect::Member;
 using reflect::Overload;
+using reflect::ParameterName;
 using reflect::Scope;
 using reflect::Shape;
 using reflect::Type;
@@ -47,6 +50,12 @@ constexpr std::pair<std::string_view, std::string_view> kOperators[] = {{"op_Add
 // More is accepted than is ever given back.
 enum class Use { Result, Argument };
 
+// The names that a description gives the parameters of a function being spelt, and whose they are.
+struct Naming {
+  std::span<const ParameterName> names;
+  std::string owner;
+};
+
 class Reference {
  public:
   std::string Write(const BindList& registered) {
@@ -64,6 +73,9 @@ class Reference {
     for (const auto& [name, section] : sections_) text += "\n" + section;
     return text;
   }
+
+  // The parameters that the descriptions leave without a name, one line each.
+  const std::set<std::string>& Unnamed() const { return unnamed_; }
 
  private:
   std::set<std::string_view> Namespaces() const {
@@ -87,11 +99,14 @@ class Reference {
     return type.name;
   }
 
-  std::string Spell(const Type& type, Use use) {
+  std::string Spell(const Type& type, Use use, const Naming& naming) {
     if (&type == &reflect::TypeOf<Bytes>()) return use == Use::Argument ? "Bytes|string" : "Bytes";
     if (type.collection && (use == Use::Argument || !IsDescribed(type))) {
-      const std::string element = Spell(type.parts.back(), use);
-      if (type.IsMap()) return fmt::format("table<{}, {}>", Spell(type.parts[0], use), element);
+      const std::string element = Spell(type.parts.back(), use, {.owner = naming.owner});
+      if (type.IsMap()) {
+        return fmt::format("table<{}, {}>", Spell(type.parts[0], use, {.owner = naming.owner}),
+                           element);
+      }
       return element.find_first_of("|?") == std::string::npos ? element + "[]"
                                                               : fmt::format("({})[]", element);
     }
@@ -101,8 +116,8 @@ class Reference {
       case Kind::Any: return type.parts.empty() ? "any" : Joined(type.parts, Use::Result);
       case Kind::Function:
         if (type.parts.empty()) return "function";
-        return fmt::format("({})",
-                           Signature(std::span(type.parts).subspan(1), type.parts[0], Use::Result));
+        return fmt::format("({})", Signature(std::span(type.parts).subspan(1), type.parts[0],
+                                             Use::Result, naming));
       case Kind::Object:
       case Kind::Box: break;
       default: return type.name;
@@ -111,14 +126,14 @@ class Reference {
     std::string spelling = Mention(type);
     if (use == Use::Result) return spelling;
     for (const Overload& conversion : type.conversions) {
-      spelling += "|" + Spell(*conversion.parameters[0].type, Use::Result);
+      spelling += "|" + Spell(*conversion.parameters[0].type, Use::Result, {});
     }
     return type.is_record ? spelling + "|table" : spelling;
   }
 
-  std::string Spell(Shape shape, Use use) {
+  std::string Spell(Shape shape, Use use, const Naming& naming = {}) {
     const bool says_so = shape.type->kind == Kind::Any || shape.type->kind == Kind::Nil;
-    return Spell(*shape.type, use) + (shape.nullable && !says_so ? "?" : "");
+    return Spell(*shape.type, use, naming) + (shape.nullable && !says_so ? "?" : "");
   }
 
   std::string Joined(std::span<const Shape> shapes, Use use) {
@@ -128,33 +143,48 @@ class Reference {
   }
 
   std::string Signature(std::span<const Shape> parameters, Shape result, Use use,
-                        std::vector<std::string> list = {}, bool variadic = false) {
-    for (int number = 1; const Shape parameter : parameters) {
-      list.push_back(fmt::format("arg{}: {}", number++, Spell(parameter, use)));
+                        const Naming& naming, std::vector<std::string> list = {},
+                        bool variadic = false) {
+    for (std::size_t index = 0; index < parameters.size(); ++index) {
+      std::string name = fmt::format("arg{}", index + 1);
+      std::span<const ParameterName> own;
+      if (index < naming.names.size()) {
+        name = naming.names[index].name;
+        own = naming.names[index].parameters;
+      } else {
+        unnamed_.insert(fmt::format("{}: parameter {}", naming.owner, index + 1));
+      }
+      const Naming inner{own, fmt::format("{}, parameter {}", naming.owner, name)};
+      list.push_back(fmt::format("{}: {}", name, Spell(parameters[index], use, inner)));
     }
     if (variadic) list.emplace_back("...: any");
     const std::string call = fmt::format("fun({})", fmt::join(list, ", "));
     return result.type->kind == Kind::Nil ? call : call + ": " + Spell(result, Use::Result);
   }
 
-  std::string Signature(const Overload& overload, const Type& owner, Scope scope) {
+  std::string Signature(const Overload& overload, const Type& owner, Scope scope,
+                        const std::string& name) {
     const std::span parameters(overload.parameters);
+    const Naming naming{overload.names, name};
     if (scope == Scope::Static) {
-      return Signature(parameters, overload.result, Use::Argument, {}, overload.variadic);
+      return Signature(parameters, overload.result, Use::Argument, naming, {}, overload.variadic);
     }
-    return Signature(parameters.subspan(1), overload.result, Use::Argument, {"self: " + owner.name},
-                     overload.variadic);
+    return Signature(parameters.subspan(1), overload.result, Use::Argument, naming,
+                     {"self: " + owner.name}, overload.variadic);
   }
 
   std::string Fields(const Type& type, Scope scope) {
     std::string text;
     for (const Member& member : type.members) {
       if (member.scope != scope || !member.for_scripts) continue;
+      const std::string owner = fmt::format("{}.{}", type.name, member.name);
       for (const Overload& overload : member.overloads) {
-        text += fmt::format("---@field {} {}\n", member.name, Signature(overload, type, scope));
+        text +=
+            fmt::format("---@field {} {}\n", member.name, Signature(overload, type, scope, owner));
       }
       if (member.IsMethod()) continue;
-      text += fmt::format("---@field {} {}{}\n", member.name, Spell(member.GetShape(), Use::Result),
+      text += fmt::format("---@field {} {}{}\n", member.name,
+                          Spell(member.GetShape(), Use::Result, {member.names, owner}),
                           !member.setter  ? " # read-only"
                           : member.getter ? ""
                                           : " # write-only");
@@ -193,7 +223,8 @@ class Reference {
                         inherits ? type.base->name + "." : "");
     text += Fields(type, Scope::Static);
     for (const Overload& constructor : type.constructors) {
-      text += fmt::format("---@overload {}\n", Signature(constructor, type, Scope::Static));
+      text += fmt::format("---@overload {}\n",
+                          Signature(constructor, type, Scope::Static, type.name + "()"));
     }
     return text + type.name + " = {}\n";
   }
@@ -212,15 +243,25 @@ class Reference {
   std::map<std::string_view, const Type*> registered_;
   std::map<std::string_view, std::string> sections_;
   std::set<const Type*> unwritten_;
+  std::set<std::string> unnamed_;
 };
 
 }  // namespace
 }  // namespace rivelane
 
-int main() {
+// With --check, it fails and says so when a description leaves a parameter without a name.
+int main(int argc, char** argv) {
+  const bool check = argc > 1 && std::string_view(argv[1]) == "--check";
   try {
     rivelane::DescribeEverything();
-    fmt::print("{}", rivelane::Reference().Write(rivelane::AllBindings()));
+    rivelane::Reference reference;
+    fmt::print("{}", reference.Write(rivelane::AllBindings()));
+    if (check && !reference.Unnamed().empty()) {
+      for (const std::string& place : reference.Unnamed()) {
+        fmt::print(stderr, "script_reference: no name for {}\n", place);
+      }
+      return EXIT_FAILURE;
+    }
   } catch (const std::exception& error) {
     fmt::print(stderr, "script_reference: {}\n", error.what());
     return EXIT_FAILURE;

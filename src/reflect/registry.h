@@ -50,8 +50,17 @@ class MemberList {
   void AddMethod(std::string_view name, Scope scope, Use use, Overload overload);
   void AddProperty(std::string_view name, Scope scope, Use use, std::optional<Overload> getter,
                    std::optional<Overload> setter);
+  void AddConstructor(Overload overload);
+  void NameLast(std::string_view names);
 
   Type& type_;
+
+ private:
+  // What NameLast names: an overload of a method or a constructor, or a property.
+  Overload* last_overload_ = nullptr;
+  std::size_t last_skipped_ = 0;  // The object, which an instance method's parameters start with.
+  Member* last_property_ = nullptr;
+  std::string last_name_;
 };
 
 }  // namespace detail
@@ -135,7 +144,16 @@ class Description : detail::MemberList {
   }
   template <class Factory>
   Description& Constructor(Factory factory) {
-    type_.constructors.push_back(detail::Bind<T>(factory));
+    AddConstructor(detail::Bind<T>(factory));
+    return *this;
+  }
+
+  // Names the parameters of the member or constructor described just before, as the script
+  // reference shows them: .Method("SetField", &Form::SetField).Names("field, value"). A parameter
+  // that is a function names its own in brackets: "url, onDone(answer)". After a property that
+  // holds a function, they name that function's parameters.
+  Description& Names(std::string_view names) {
+    NameLast(names);
     return *this;
   }
 

@@ -49,11 +49,18 @@ class Invoker {
   virtual Value Invoke(std::span<const Value> arguments) const = 0;
 };
 
+// A parameter's name, for the script reference. One that is a function names that function's own.
+struct ParameterName {
+  std::string name;
+  std::vector<ParameterName> parameters;
+};
+
 struct Overload {
   std::vector<Shape> parameters;  // Those of an instance member start with the object.
   bool variadic = false;          // Whether any number of arguments may follow them.
   Shape result;
   std::unique_ptr<const Invoker> invoker;
+  std::vector<ParameterName> names;  // Without the object's; empty until a description gives them.
 };
 
 enum class Scope { Instance, Static };
@@ -71,6 +78,7 @@ struct Member {
   std::vector<Overload> overloads;
   std::optional<Overload> getter;
   std::optional<Overload> setter;
+  std::vector<ParameterName> names;  // Of a property that holds a function: that function's.
 };
 
 // The elements of a boxed list or map. Keys and values have been converted to their types.

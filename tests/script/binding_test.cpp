@@ -7,6 +7,8 @@
 namespace rivelane {
 namespace {
 
+using testing::HasSubstr;
+
 enum class Suit : std::uint8_t { Clubs, Spades = 3 };
 
 struct Seat {
@@ -217,6 +219,34 @@ TEST_F(Binding, ForgedAndFinalizedUserdataAreNotHostObjects) {
     inside.__gc(dealer)
     expect_error("is nil", function() return dealer.name end)
   )lua");
+}
+
+// What the script reference calls them. A count that does not fit is a slip of the description.
+TEST(ParameterNames, AreKeptWhereTheyFitAndRefusedWhereTheyDoNot) {
+  struct Form {
+    void Post(const std::string&, const std::function<void(int, std::string)>&) {}
+  };
+  auto form = reflect::Registry::Instance().Class<Form>("Form");
+  form.Method("Post", &Form::Post).Names("url, onDone(status, text)");
+  const reflect::Overload& post = reflect::TypeOf<Form>().FindMember("Post")->overloads[0];
+  ASSERT_EQ(post.names.size(), 2);
+  EXPECT_EQ(post.names[1].name, "onDone");
+  EXPECT_EQ(post.names[1].parameters[1].name, "text");
+
+  const auto refused = [&form](std::string_view names) {
+    try {
+      form.Method("Post", &Form::Post).Names(names);
+    } catch (const ArgumentError& error) {
+      return std::string(error.what());
+    }
+    return std::string();
+  };
+  EXPECT_THAT(refused("url"), HasSubstr("Form.Post takes 2 parameters, not 1"));
+  EXPECT_THAT(refused("url, onDone(status)"),
+              HasSubstr("Form.Post, parameter onDone takes 2 parameters, not 1"));
+  EXPECT_THAT(refused("url(x), onDone"), HasSubstr("parameter url is not a function"));
+  EXPECT_THAT(refused("url, onDone(status, text"), HasSubstr("leave a bracket open"));
+  EXPECT_THAT(refused("url, , onDone"), HasSubstr("lack a name"));
 }
 
 }  // namespace
