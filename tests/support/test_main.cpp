@@ -1,8 +1,10 @@
 // The tests' main. Each test runs in a process of its own, as CTest runs them: the program keeps
 // process-wide state, such as the class descriptions, that nothing resets between two tests. Run
 // by hand with a filter that selects several, the binary runs itself once for each.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,14 +13,32 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/emulator.h"
+
 namespace {
 
 // Set in the process that runs one test.
 constexpr const char* kOneTest = "RIVELANE_ONE_TEST";
 
+// What runs this binary with `arguments`: under an emulator, the emulator with the binary's path,
+// as the host cannot execute it by itself.
+std::vector<std::string> CommandForSelf(const std::vector<std::string>& arguments) {
+  if constexpr (!rivelane::kUnderEmulator) return arguments;
+  std::vector<std::string> command;
+  const std::string_view emulator = rivelane::kEmulator;
+  for (std::size_t start = 0, end = 0; start < emulator.size(); start = end + 1) {
+    end = std::min(emulator.find(' ', start), emulator.size());
+    if (end > start) command.emplace_back(emulator.substr(start, end - start));
+  }
+  command.push_back(std::filesystem::read_symlink("/proc/self/exe"));
+  command.insert(command.end(), arguments.begin() + 1, arguments.end());
+  return command;
+}
+
 // Runs this binary with `arguments`, and gives its exit status; its standard output goes to
 // `output` if that is given, else where ours goes.
 int RunSelf(const std::vector<std::string>& arguments, std::string* output = nullptr) {
+  const std::vector<std::string> command = CommandForSelf(arguments);
   int pipe_ends[2] = {-1, -1};
   if (output && pipe(pipe_ends) != 0) return -1;
   const pid_t child = fork();
@@ -29,11 +49,15 @@ int RunSelf(const std::vector<std::string>& arguments, std::string* output = nul
       close(pipe_ends[1]);
     }
     std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-      argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.reserve(command.size() + 1);
+    for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     setenv(kOneTest, "1", 1);
-    execv("/proc/self/exe", argv.data());
+    if constexpr (rivelane::kUnderEmulator) {
+      execvp(argv[0], argv.data());
+    } else {
+      execv("/proc/self/exe", argv.data());
+    }
     _exit(127);
   }
   if (output) {
