@@ -306,22 +306,22 @@ Bridge.LuaBehaviour = {}
 
 ---@class Bridge.LuaScrollRect: Engine.ScrollRect
 ---@field Data table?
----@field Rebuild fun(self: Bridge.LuaScrollRect, arg1: Engine.CanvasUpdate)
+---@field Rebuild fun(self: Bridge.LuaScrollRect, phase: Engine.CanvasUpdate)
 ---@field LayoutComplete fun(self: Bridge.LuaScrollRect)
 ---@field GraphicUpdateComplete fun(self: Bridge.LuaScrollRect)
 ---@field CalculateLayoutInputHorizontal fun(self: Bridge.LuaScrollRect)
 ---@field CalculateLayoutInputVertical fun(self: Bridge.LuaScrollRect)
 ---@field SetLayoutHorizontal fun(self: Bridge.LuaScrollRect)
 ---@field SetLayoutVertical fun(self: Bridge.LuaScrollRect)
----@field OverrideRebuild (fun(arg1: Engine.CanvasUpdate): any)? # write-only
+---@field OverrideRebuild (fun(phase: Engine.CanvasUpdate): any)? # write-only
 ---@field OverrideLayoutComplete (fun(): any)? # write-only
 ---@field OverrideGraphicUpdateComplete (fun(): any)? # write-only
 ---@field OverrideStopMovement (fun(): any)? # write-only
----@field OverrideOnScroll (fun(arg1: Engine.PointerEventData): any)? # write-only
----@field OverrideOnInitializePotentialDrag (fun(arg1: Engine.PointerEventData): any)? # write-only
----@field OverrideOnBeginDrag (fun(arg1: Engine.PointerEventData): any)? # write-only
----@field OverrideOnEndDrag (fun(arg1: Engine.PointerEventData): any)? # write-only
----@field OverrideOnDrag (fun(arg1: Engine.PointerEventData): any)? # write-only
+---@field OverrideOnScroll (fun(event: Engine.PointerEventData): any)? # write-only
+---@field OverrideOnInitializePotentialDrag (fun(event: Engine.PointerEventData): any)? # write-only
+---@field OverrideOnBeginDrag (fun(event: Engine.PointerEventData): any)? # write-only
+---@field OverrideOnEndDrag (fun(event: Engine.PointerEventData): any)? # write-only
+---@field OverrideOnDrag (fun(event: Engine.PointerEventData): any)? # write-only
 ---@field OverrideCalculateLayoutInputHorizontal (fun(): any)? # write-only
 ---@field OverrideCalculateLayoutInputVertical (fun(): any)? # write-only
 ---@field OverrideSetLayoutHorizontal (fun(): any)? # write-only
@@ -380,10 +380,10 @@ Bridge.UTF8 = {}
 ---@class ButtonTouchHandler: Engine.Behaviour
 ---@field onPointerDown (fun())?
 ---@field onPointerUp (fun())?
----@field OnPointerDown fun(self: ButtonTouchHandler, arg1: Engine.PointerEventData|table?)
----@field OnPointerUp fun(self: ButtonTouchHandler, arg1: Engine.PointerEventData|table?)
----@field OnDrag fun(self: ButtonTouchHandler, arg1: Engine.PointerEventData|table?)
----@field OnPointerClick fun(self: ButtonTouchHandler, arg1: Engine.PointerEventData|table?)
+---@field OnPointerDown fun(self: ButtonTouchHandler, event: Engine.PointerEventData|table?)
+---@field OnPointerUp fun(self: ButtonTouchHandler, event: Engine.PointerEventData|table?)
+---@field OnDrag fun(self: ButtonTouchHandler, event: Engine.PointerEventData|table?)
+---@field OnPointerClick fun(self: ButtonTouchHandler, event: Engine.PointerEventData|table?)
 
 ---@class ButtonTouchHandler.Class: Engine.Behaviour.Class
 ButtonTouchHandler = {}
@@ -400,18 +400,18 @@ CIronSource = {}
 ---@class CardManager
 
 ---@class CardManager.Class: Class
----@field GetCardTypeStr fun(arg1: string): string
----@field GetCardNumberStr fun(arg1: string): string
----@field GetMovieCardTypeStr fun(arg1: string): string
----@field GetMovieCardNumberStr fun(arg1: string): string
----@field GetSprite fun(arg1: string): Engine.Sprite?
----@field GetCardSprite fun(arg1: string): CardSprites
----@field GetMiniCardSprite fun(arg1: string, arg2: boolean, arg3: boolean): CardSprites
----@field GetMovieCardTexture fun(arg1: string): Engine.Texture?
----@field CreateUICard fun(arg1: Engine.Transform): UICard?
----@field CreateRabbitCard fun(arg1: Engine.Transform): UICard?
----@field CreateUICardMini fun(arg1: Engine.Transform): UICard?
----@field CreateUICardRabbitMini fun(arg1: Engine.Transform): UICard?
+---@field GetCardTypeStr fun(suit: string): string
+---@field GetCardNumberStr fun(rank: string): string
+---@field GetMovieCardTypeStr fun(suit: string): string
+---@field GetMovieCardNumberStr fun(rank: string): string
+---@field GetSprite fun(name: string): Engine.Sprite?
+---@field GetCardSprite fun(card: string): CardSprites
+---@field GetMiniCardSprite fun(card: string, anyRank: boolean, anyType: boolean): CardSprites
+---@field GetMovieCardTexture fun(card: string): Engine.Texture?
+---@field CreateUICard fun(parent: Engine.Transform): UICard?
+---@field CreateRabbitCard fun(parent: Engine.Transform): UICard?
+---@field CreateUICardMini fun(parent: Engine.Transform): UICard?
+---@field CreateUICardRabbitMini fun(parent: Engine.Transform): UICard?
 CardManager = {}
 
 ---@class CardSprites
@@ -424,7 +424,7 @@ CardManager = {}
 
 ---@class CashGameScrollSnap: Engine.PageSnapper
 ---@field Refresh fun(self: CashGameScrollSnap)
----@field OnEndDrag fun(self: CashGameScrollSnap, arg1: Engine.PointerEventData|table)
+---@field OnEndDrag fun(self: CashGameScrollSnap, event: Engine.PointerEventData|table)
 
 ---@class CashGameScrollSnap.Class: Engine.PageSnapper.Class
 ---@field iItemWidth integer # read-only
@@ -433,7 +433,7 @@ CashGameScrollSnap = {}
 
 ---@class ChangeColorAllChildren: Engine.Behaviour
 ---@field Color Engine.Color
----@field SetColor fun(self: ChangeColorAllChildren, arg1: Engine.Color|string|table)
+---@field SetColor fun(self: ChangeColorAllChildren, color: Engine.Color|string|table)
 
 ---@class ChangeColorAllChildren.Class: Engine.Behaviour.Class
 ChangeColorAllChildren = {}
@@ -460,9 +460,9 @@ ClipBoard = {}
 CurveHolder = {}
 
 ---@class DailyStreakComponent: Engine.Behaviour
----@field Init fun(self: DailyStreakComponent, arg1: boolean)
----@field Set fun(self: DailyStreakComponent, arg1: integer)
----@field ShowFull fun(self: DailyStreakComponent, arg1: integer): Engine.Routine?
+---@field Init fun(self: DailyStreakComponent, showTipBG: boolean)
+---@field Set fun(self: DailyStreakComponent, streak: integer)
+---@field ShowFull fun(self: DailyStreakComponent, from: integer): Engine.Routine?
 
 ---@class DailyStreakComponent.Class: Engine.Behaviour.Class
 DailyStreakComponent = {}
@@ -751,8 +751,8 @@ Dictionary_String_String = {}
 ---@class Easing
 
 ---@class Easing.Class: Class
----@field Linear fun(arg1: number): number
----@field Lerp fun(arg1: number, arg2: number, arg3: number): number
+---@field Linear fun(k: number): number
+---@field Lerp fun(from: number, to: number, k: number): number
 ---@field Quadratic Class # read-only
 ---@field Cubic Class # read-only
 ---@field Quartic Class # read-only
@@ -1883,7 +1883,7 @@ HandTypes = {
 HoldemHand = {}
 
 ---@class HomeChildScrollRect: SpeedControllScrollRect
----@field OnScrollValueChanged fun(self: HomeChildScrollRect, arg1: Engine.Vector2|Engine.Vector3|table)
+---@field OnScrollValueChanged fun(self: HomeChildScrollRect, position: Engine.Vector2|Engine.Vector3|table)
 
 ---@class HomeChildScrollRect.Class: Class
 HomeChildScrollRect = {}
@@ -1935,11 +1935,11 @@ IronSourceResult = {
 }
 
 ---@class JustShot: Engine.Behaviour
----@field Area fun(self: JustShot, arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: string, arg6: integer, arg7: integer): Engine.Routine?
+---@field Area fun(self: JustShot, x: integer, y: integer, width: integer, height: integer, imgFile: string, targetWidth: integer, targetHeight: integer): Engine.Routine?
 
 ---@class JustShot.Class: Engine.Behaviour.Class
 ---@field walk boolean
----@field Area fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: string, arg6: integer, arg7: integer): Engine.Routine?
+---@field Area fun(x: integer, y: integer, width: integer, height: integer, imgFile: string, targetWidth: integer, targetHeight: integer): Engine.Routine?
 JustShot = {}
 
 ---@enum Language
@@ -2065,7 +2065,7 @@ LocalPushManager.TYPE = {
 ---@class LocalizeOrdinal
 
 ---@class LocalizeOrdinal.Class: Class
----@field GetLocalizeOrdinal fun(arg1: integer): string
+---@field GetLocalizeOrdinal fun(number: integer): string
 LocalizeOrdinal = {}
 
 ---@class LocalizeSpriteComponent: Engine.Behaviour
@@ -2074,7 +2074,7 @@ LocalizeOrdinal = {}
 ---@field Image Engine.Image? # read-only
 ---@field DefaultSprite Engine.Sprite? # read-only
 ---@field SpriteName string # read-only
----@field ChangeSprite fun(self: LocalizeSpriteComponent, arg1: Engine.Sprite|table?)
+---@field ChangeSprite fun(self: LocalizeSpriteComponent, sprite: Engine.Sprite|table?)
 
 ---@class LocalizeSpriteComponent.Class: Engine.Behaviour.Class
 LocalizeSpriteComponent = {}
@@ -2089,8 +2089,8 @@ LocalizeSpriteComponent = {}
 ---@field textMeshUI Engine.MeshText? # read-only
 ---@field textMesh Engine.MeshText? # read-only
 ---@field SetText fun(self: LocalizeTextComponent)
----@field SetText fun(self: LocalizeTextComponent, arg1: string)
----@field SetColor fun(self: LocalizeTextComponent, arg1: Engine.Color|string|table)
+---@field SetText fun(self: LocalizeTextComponent, text: string)
+---@field SetColor fun(self: LocalizeTextComponent, color: Engine.Color|string|table)
 ---@field Rebuild fun(self: LocalizeTextComponent)
 
 ---@class LocalizeTextComponent.Class: Engine.Behaviour.Class
@@ -2157,12 +2157,12 @@ Long = {}
 ---@class LuaData
 
 ---@class LuaInfinityScroll: InfinityScroll_LuaData
----@field OnCreatedCellFunc (fun(arg1: InfinityScrollCell<LuaData>))? # write-only
----@field PreUpdateCellFunc (fun(arg1: InfinityScrollCell<LuaData>))? # write-only
----@field UpdatedCellFunc (fun(arg1: InfinityScrollCell<LuaData>))? # write-only
----@field GetCellSizeFunc (fun(arg1: integer): any)? # write-only
----@field OnScrolledFunc (fun(arg1: number))? # write-only
----@field UpdateItemCount fun(self: LuaInfinityScroll, arg1: integer)
+---@field OnCreatedCellFunc (fun(cell: InfinityScrollCell<LuaData>))? # write-only
+---@field PreUpdateCellFunc (fun(cell: InfinityScrollCell<LuaData>))? # write-only
+---@field UpdatedCellFunc (fun(cell: InfinityScrollCell<LuaData>))? # write-only
+---@field GetCellSizeFunc (fun(index: integer): any)? # write-only
+---@field OnScrolledFunc (fun(position: number))? # write-only
+---@field UpdateItemCount fun(self: LuaInfinityScroll, count: integer)
 ---@field UpdateContentSize fun(self: LuaInfinityScroll)
 ---@field Reload fun(self: LuaInfinityScroll)
 
@@ -2171,8 +2171,8 @@ LuaInfinityScroll = {}
 
 ---@class LuaInfinityScrollCell: InfinityScrollCell<LuaData>
 ---@field Data table?
----@field OnUpdate (fun(arg1: LuaInfinityScrollCell))?
----@field UpdateContent fun(self: LuaInfinityScrollCell, arg1: any)
+---@field OnUpdate (fun(cell: LuaInfinityScrollCell))?
+---@field UpdateContent fun(self: LuaInfinityScrollCell, item: any)
 
 ---@class LuaInfinityScrollCell.Class: Class
 LuaInfinityScrollCell = {}
@@ -2202,16 +2202,16 @@ LuaPopup = {}
 
 ---@class MoneyPalicy.Class: Class
 ---@field KMBT ListString
----@field GetNumberFullString fun(arg1: integer, arg2: string): string
----@field GetNumberFullString fun(arg1: number, arg2: string): string
----@field GetNumberSmallToString fun(arg1: integer, arg2: string): string
----@field GetNumberSmallToString fun(arg1: number, arg2: string): string
----@field GetNumberToString fun(arg1: integer, arg2: string): string
----@field GetNumberToString fun(arg1: number, arg2: string): string
----@field GetNumberToString00 fun(arg1: integer, arg2: string): string
----@field MoneyString_NoDollar fun(arg1: integer): string
----@field MoneyString_00_NoDollar fun(arg1: integer): string
----@field GetMoneyFromString fun(arg1: string?): integer
+---@field GetNumberFullString fun(amount: integer, unit: string): string
+---@field GetNumberFullString fun(amount: number, unit: string): string
+---@field GetNumberSmallToString fun(amount: integer, unit: string): string
+---@field GetNumberSmallToString fun(amount: number, unit: string): string
+---@field GetNumberToString fun(amount: integer, unit: string): string
+---@field GetNumberToString fun(amount: number, unit: string): string
+---@field GetNumberToString00 fun(amount: integer, unit: string): string
+---@field MoneyString_NoDollar fun(amount: integer): string
+---@field MoneyString_00_NoDollar fun(amount: integer): string
+---@field GetMoneyFromString fun(text: string?): integer
 ---@field N10 integer # read-only
 ---@field InvN10 number # read-only
 ---@field N100 integer # read-only
@@ -2246,7 +2246,7 @@ MoneyPalicy = {}
 
 ---@class NameTextRoller: Engine.Behaviour
 ---@field isMovingAlways boolean
----@field Set fun(self: NameTextRoller, arg1: string)
+---@field Set fun(self: NameTextRoller, name: string)
 
 ---@class NameTextRoller.Class: Engine.Behaviour.Class
 NameTextRoller = {}
@@ -2260,7 +2260,7 @@ NativeShare = {}
 
 ---@class NonDrawBox: Engine.EventTrigger
 ---@field ClickCallback (fun())?
----@field OnPointerClick fun(self: NonDrawBox, arg1: Engine.PointerEventData|table?)
+---@field OnPointerClick fun(self: NonDrawBox, event: Engine.PointerEventData|table?)
 
 ---@class NonDrawBox.Class: Engine.EventTrigger.Class
 NonDrawBox = {}
@@ -2269,8 +2269,8 @@ NonDrawBox = {}
 ---@field normalScale Engine.Vector3
 ---@field pressScale Engine.Vector3
 ---@field duration number
----@field OnPointerDown fun(self: NonDrawButton, arg1: Engine.PointerEventData|table?)
----@field OnPointerUp fun(self: NonDrawButton, arg1: Engine.PointerEventData|table?)
+---@field OnPointerDown fun(self: NonDrawButton, event: Engine.PointerEventData|table?)
+---@field OnPointerUp fun(self: NonDrawButton, event: Engine.PointerEventData|table?)
 ---@field interactable boolean
 ---@field ClickCallback (fun())?
 
@@ -2359,21 +2359,21 @@ Ostrand.HTTP = {}
 ---@field CurrentLanguage Language # read-only
 ---@field IsChinese boolean # read-only
 ---@field GetSelectedLanguage fun(): Language
----@field SelectLanguage fun(arg1: Language)
+---@field SelectLanguage fun(language: Language)
 ---@field ClearCache fun()
----@field GetText fun(arg1: integer): string
----@field GetText fun(arg1: Long|ULong): string
----@field GetText fun(arg1: ULong|Long): string
----@field GetAssetBundleName fun(arg1: Language): string
+---@field GetText fun(key: integer): string
+---@field GetText fun(key: Long|ULong): string
+---@field GetText fun(key: ULong|Long): string
+---@field GetAssetBundleName fun(language: Language): string
 ---@field GetAssetBundleName fun(): string
----@field IsNecessaryDownload fun(arg1: Language): boolean
+---@field IsNecessaryDownload fun(language: Language): boolean
 ---@field IsNecessaryDownload fun(): boolean
----@field GetFont fun(arg1: string): Engine.Font?
----@field GetMeshFontInfo fun(arg1: string): MeshFontInfo?
----@field GetFontType fun(arg1: string): OstrandAction.FontType
----@field GetChineseUnit fun(arg1: integer): string
----@field GetSprite fun(arg1: OstrandAction.LocalizationType, arg2: string): Engine.Sprite?
----@field GetOrdinalStr fun(arg1: integer): string
+---@field GetFont fun(fontName: string): Engine.Font?
+---@field GetMeshFontInfo fun(fontName: string): MeshFontInfo?
+---@field GetFontType fun(fontName: string): OstrandAction.FontType
+---@field GetChineseUnit fun(number: integer): string
+---@field GetSprite fun(localizationType: OstrandAction.LocalizationType, spriteName: string): Engine.Sprite?
+---@field GetOrdinalStr fun(number: integer): string
 Ostrand.LocalizeManager = {}
 
 ---@class Ostrand.Login
@@ -2595,15 +2595,15 @@ Ostrand.StartUp = {}
 ---@field TopTransform Engine.Transform?
 ---@field LoadingFullPopupPath string
 ---@field Initialize fun()
----@field Push fun(arg1: string): Engine.GameObject?
----@field Push fun(arg1: LuaPopup?): Engine.GameObject?
----@field Push fun(arg1: Engine.GameObject?): Engine.GameObject?
----@field PushToTop fun(arg1: string): Engine.GameObject?
----@field PushFromAssetBundle fun(arg1: string): Engine.GameObject?
----@field PushFromAssetBundleToTop fun(arg1: string): Engine.GameObject?
----@field Pop fun(arg1: LuaPopup?)
----@field Pop fun(arg1: Engine.GameObject?)
----@field PopFromLua fun(arg1: LuaPopup?)
+---@field Push fun(path: string): Engine.GameObject?
+---@field Push fun(popup: LuaPopup?): Engine.GameObject?
+---@field Push fun(popupObj: Engine.GameObject?): Engine.GameObject?
+---@field PushToTop fun(path: string): Engine.GameObject?
+---@field PushFromAssetBundle fun(path: string): Engine.GameObject?
+---@field PushFromAssetBundleToTop fun(path: string): Engine.GameObject?
+---@field Pop fun(popup: LuaPopup?)
+---@field Pop fun(popupObj: Engine.GameObject?)
+---@field PopFromLua fun(popup: LuaPopup?)
 ---@field PopAll fun()
 ---@field Back fun(): boolean
 ---@field Count fun(): integer
@@ -2611,11 +2611,11 @@ Ostrand.StartUp = {}
 ---@field OpenLoadingFull fun(): Engine.GameObject?
 ---@field CloseLoadingFull fun()
 ---@field OpenLoadingSmall fun(): Engine.GameObject?
----@field OpenLoadingSmallWithText fun(arg1: integer): Engine.GameObject?
+---@field OpenLoadingSmallWithText fun(textKey: integer): Engine.GameObject?
 ---@field CloseLoadingSmall fun()
----@field Modal fun(arg1: Engine.GameObject?): Engine.Routine?
----@field OpenErrorPopup fun(arg1: integer, arg2: integer, arg3: integer, arg4: string?): Engine.Routine?
----@field OpenForceUpdatePopup fun(arg1: integer, arg2: integer): Engine.Routine?
+---@field Modal fun(popup: Engine.GameObject?): Engine.Routine?
+---@field OpenErrorPopup fun(titleKey: integer, messageKey: integer, buttonKey: integer, message: string?): Engine.Routine?
+---@field OpenForceUpdatePopup fun(messageKey: integer, buttonKey: integer): Engine.Routine?
 Popups = {}
 
 ---@class PushManager: Engine.Behaviour
@@ -2664,11 +2664,11 @@ RectTransformHelper = {}
 ---@field ScrollRect Engine.ScrollRect? # read-only
 ---@field ActiveHeadEdge number # read-only
 ---@field ActiveTailEdge number # read-only
----@field GetOffset fun(self: RecyclingList, arg1: integer): number
----@field GetCellTransform fun(self: RecyclingList, arg1: integer): Engine.Transform?
----@field Select fun(self: RecyclingList, arg1: integer)
----@field Select fun(self: RecyclingList, arg1: integer, arg2: number): Engine.Routine?
----@field GoTo fun(self: RecyclingList, arg1: number, arg2: number): Engine.Routine?
+---@field GetOffset fun(self: RecyclingList, itemIndex: integer): number
+---@field GetCellTransform fun(self: RecyclingList, index: integer): Engine.Transform?
+---@field Select fun(self: RecyclingList, itemIndex: integer)
+---@field Select fun(self: RecyclingList, itemIndex: integer, time: number): Engine.Routine?
+---@field GoTo fun(self: RecyclingList, offset: number, time: number): Engine.Routine?
 
 ---@alias RecyclingList.Direction
 ---| 0 # Vertical
@@ -2686,9 +2686,9 @@ SafeScreenSize = {}
 
 ---@class ScrollRectSynchronizer: Engine.Behaviour
 ---@field scrollRect Engine.ScrollRect?
----@field OnBeginDrag fun(self: ScrollRectSynchronizer, arg1: Engine.PointerEventData|table)
----@field OnDrag fun(self: ScrollRectSynchronizer, arg1: Engine.PointerEventData|table)
----@field OnEndDrag fun(self: ScrollRectSynchronizer, arg1: Engine.PointerEventData|table)
+---@field OnBeginDrag fun(self: ScrollRectSynchronizer, event: Engine.PointerEventData|table)
+---@field OnDrag fun(self: ScrollRectSynchronizer, event: Engine.PointerEventData|table)
+---@field OnEndDrag fun(self: ScrollRectSynchronizer, event: Engine.PointerEventData|table)
 
 ---@class ScrollRectSynchronizer.Class: Engine.Behaviour.Class
 ScrollRectSynchronizer = {}
@@ -2853,7 +2853,7 @@ System.Version = {}
 ---@field speed number
 ---@field spacing number
 ---@field width number
----@field SetText fun(self: TextRoller, arg1: string)
+---@field SetText fun(self: TextRoller, text: string)
 
 ---@class TextRoller.Class: Engine.Behaviour.Class
 TextRoller = {}
@@ -2883,9 +2883,9 @@ TimeUtils = {}
 ---@class ToolTip
 
 ---@class ToolTip.Class: Class
----@field ShowTooltip fun(arg1: Engine.Transform, arg2: Engine.Transform, arg3: ToolTipType): Engine.GameObject?
----@field ShowTooltip_FixedPosition fun(arg1: Engine.Transform, arg2: ToolTipType): Engine.GameObject?
----@field ShowDefaultTextTooltip fun(arg1: Engine.Transform, arg2: string, arg3: boolean)
+---@field ShowTooltip fun(trParent: Engine.Transform, trMove: Engine.Transform, type: ToolTipType): Engine.GameObject?
+---@field ShowTooltip_FixedPosition fun(trParent: Engine.Transform, type: ToolTipType): Engine.GameObject?
+---@field ShowDefaultTextTooltip fun(trParent: Engine.Transform, text: string, bLarge: boolean)
 ---@overload fun(): ToolTip?
 ToolTip = {}
 
@@ -2959,8 +2959,8 @@ TweenAnimationHelper = {}
 ---@field normalScale Engine.Vector3
 ---@field pressScale Engine.Vector3
 ---@field duration number
----@field OnPointerDown fun(self: UIButtonScale, arg1: Engine.PointerEventData|table?)
----@field OnPointerUp fun(self: UIButtonScale, arg1: Engine.PointerEventData|table?)
+---@field OnPointerDown fun(self: UIButtonScale, event: Engine.PointerEventData|table?)
+---@field OnPointerUp fun(self: UIButtonScale, event: Engine.PointerEventData|table?)
 
 ---@class UIButtonScale.Class: Engine.Behaviour.Class
 UIButtonScale = {}
@@ -2975,17 +2975,17 @@ UIButtonScale = {}
 ---@field isBack boolean # read-only
 ---@field CardStr string # read-only
 ---@field OnCreate fun(self: UICard)
----@field SetCard fun(self: UICard, arg1: string)
----@field SetCardFromEvent fun(self: UICard, arg1: string)
----@field SetMiniCard fun(self: UICard, arg1: string)
----@field SetMiniCardToPossible fun(self: UICard, arg1: string, arg2: boolean, arg3: boolean, arg4: integer)
----@field SetSprite fun(self: UICard, arg1: Engine.Sprite|table?, arg2: Engine.Sprite|table?, arg3: Engine.Sprite|table?)
----@field SetBGSprite fun(self: UICard, arg1: Engine.Sprite|table?, arg2: Engine.Sprite|table?)
+---@field SetCard fun(self: UICard, card: string)
+---@field SetCardFromEvent fun(self: UICard, card: string)
+---@field SetMiniCard fun(self: UICard, card: string)
+---@field SetMiniCardToPossible fun(self: UICard, card: string, anyRank: boolean, anyType: boolean, gameType: integer)
+---@field SetSprite fun(self: UICard, rank: Engine.Sprite|table?, suitS: Engine.Sprite|table?, suitL: Engine.Sprite|table?)
+---@field SetBGSprite fun(self: UICard, front: Engine.Sprite|table?, back: Engine.Sprite|table?)
 ---@field ShowFront fun(self: UICard)
 ---@field ShowBG fun(self: UICard)
 ---@field Flip fun(self: UICard)
 ---@field CheckFlip fun(self: UICard)
----@field ShowHighlight fun(self: UICard, arg1: boolean)
+---@field ShowHighlight fun(self: UICard, isShowdown: boolean)
 ---@field HideHighlight fun(self: UICard)
 ---@field ShowDimm fun(self: UICard)
 ---@field HideDimm fun(self: UICard)

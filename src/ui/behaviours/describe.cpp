@@ -31,22 +31,30 @@ void DescribeScriptedBehaviours(Registry& registry) {
   registry.Class<JustShot, Behaviour>("JustShot")
       .StaticField("walk", &JustShot::walk)
       .Function("Area", JustShot::Area)
-      .Method("Area", [](JustShot& /*self*/, int x, int y, int width, int height,
-                         const std::string& imgFile, int targetWidth, int targetHeight) {
-        return JustShot::Area(x, y, width, height, imgFile, targetWidth, targetHeight);
-      });
+      .Names("x, y, width, height, imgFile, targetWidth, targetHeight")
+      .Method("Area",
+              [](JustShot& /*self*/, int x, int y, int width, int height,
+                 const std::string& imgFile, int targetWidth, int targetHeight) {
+                return JustShot::Area(x, y, width, height, imgFile, targetWidth, targetHeight);
+              })
+      .Names("x, y, width, height, imgFile, targetWidth, targetHeight");
 
   registry.Class<ButtonTouchHandler, Behaviour>("ButtonTouchHandler")
       .Property("onPointerDown", &ButtonTouchHandler::onPointerDown)
       .Property("onPointerUp", &ButtonTouchHandler::onPointerUp)
       .Method("OnPointerDown", WithOptionalEvent(&ButtonTouchHandler::OnPointerDown))
+      .Names("event")
       .Method("OnPointerUp", WithOptionalEvent(&ButtonTouchHandler::OnPointerUp))
+      .Names("event")
       .Method("OnDrag", WithOptionalEvent(&ButtonTouchHandler::OnDrag))
-      .Method("OnPointerClick", WithOptionalEvent(&ButtonTouchHandler::OnPointerClick));
+      .Names("event")
+      .Method("OnPointerClick", WithOptionalEvent(&ButtonTouchHandler::OnPointerClick))
+      .Names("event");
 
   registry.Class<ChangeColorAllChildren, Behaviour>("ChangeColorAllChildren")
       .Field("Color", &ChangeColorAllChildren::Color)
-      .Method("SetColor", &ChangeColorAllChildren::SetColor);
+      .Method("SetColor", &ChangeColorAllChildren::SetColor)
+      .Names("color");
 
   registry.Class<TweenAnimationHelper, Behaviour>("TweenAnimationHelper")
       .Field("IsMaunalPlay", &TweenAnimationHelper::IsMaunalPlay)
@@ -63,8 +71,11 @@ void DescribeScriptedBehaviours(Registry& registry) {
 void DescribeSoundTriggers(Registry& registry) {
   registry.Class<SoundPlay, Behaviour>("SoundPlay")
       .TemplateMethod("Play", &SoundPlay::Play)
+      .Names("type")
       .TemplateMethod("PlayLoop", &SoundPlay::PlayLoop)
-      .TemplateMethod("StopLoop", &SoundPlay::StopLoop);
+      .Names("type")
+      .TemplateMethod("StopLoop", &SoundPlay::StopLoop)
+      .Names("type");
 
   registry.Class<SoundPlayer, Behaviour>("SoundPlayer")
       .TemplateField("type", &SoundPlayer::type)
@@ -115,6 +126,7 @@ void DescribeTemplateBehaviours(Registry& registry) {
       .TemplateField("goCloser", &AutoDisable::goCloser)
       .TemplateMethod("Reset", &AutoDisable::Reset)
       .TemplateMethod("SetTime", &AutoDisable::SetTime)
+      .Names("seconds")
       .TemplateMethod("Close", &AutoDisable::Close)
       .TemplateMethod("OnFinish_Close", &AutoDisable::OnFinish_Close);
 

@@ -22,8 +22,11 @@ template <class Family>
 void DescribeEasingFamily(Registry& registry, const std::string& name) {
   registry.Class<Family>("Easing." + name)
       .Function("In", Family::In)
+      .Names("k")
       .Function("Out", Family::Out)
-      .Function("InOut", Family::InOut);
+      .Names("k")
+      .Function("InOut", Family::InOut)
+      .Names("k");
   registry.Extend<Easing>().StaticProperty(
       name, []() -> const reflect::Type& { return reflect::TypeOf<Family>(); });
 }
@@ -31,7 +34,9 @@ void DescribeEasingFamily(Registry& registry, const std::string& name) {
 void DescribeEasing(Registry& registry) {
   registry.Class<Easing>("Easing")
       .Function("Linear", Easing::Linear)
-      .Function("Lerp", Easing::Lerp);
+      .Names("k")
+      .Function("Lerp", Easing::Lerp)
+      .Names("from, to, k");
   DescribeEasingFamily<Easing::Quadratic>(registry, "Quadratic");
   DescribeEasingFamily<Easing::Cubic>(registry, "Cubic");
   DescribeEasingFamily<Easing::Quartic>(registry, "Quartic");
@@ -64,10 +69,15 @@ void DescribeRecyclingLists(Registry& registry) {
       .Property("ActiveHeadEdge", &List::ActiveHeadEdge)
       .Property("ActiveTailEdge", &List::ActiveTailEdge)
       .Method("GetOffset", &List::GetOffset)
+      .Names("itemIndex")
       .Method("GetCellTransform", &List::GetCellTransform)
+      .Names("index")
       .Method("Select", WithParameters<int>(&List::Select))
+      .Names("itemIndex")
       .Method("Select", WithParameters<int, float>(&List::Select))
-      .Method("GoTo", &List::GoTo);
+      .Names("itemIndex, time")
+      .Method("GoTo", &List::GoTo)
+      .Names("offset, time");
   registry.Class<RecycledCell, Behaviour>("RecycledCell")
       .Property("DataIndex", &RecycledCell::DataIndex);
 }
@@ -82,11 +92,17 @@ void DescribeScriptLists(Registry& registry) {
   using List = LuaInfinityScroll;
   registry.Class<List, Base>("LuaInfinityScroll")
       .WriteOnly("OnCreatedCellFunc", Setter(&List::OnCreatedCellFunc))
+      .Names("cell")
       .WriteOnly("PreUpdateCellFunc", Setter(&List::PreUpdateCellFunc))
+      .Names("cell")
       .WriteOnly("UpdatedCellFunc", Setter(&List::UpdatedCellFunc))
+      .Names("cell")
       .WriteOnly("GetCellSizeFunc", Setter(&List::GetCellSizeFunc))
+      .Names("index")
       .WriteOnly("OnScrolledFunc", Setter(&List::OnScrolledFunc))
+      .Names("position")
       .Method("UpdateItemCount", &List::UpdateItemCount)
+      .Names("count")
       .Method("UpdateContentSize", &List::UpdateContentSize)
       .Method("Reload", &List::Reload);
 
@@ -95,7 +111,9 @@ void DescribeScriptLists(Registry& registry) {
   registry.Class<Cell, Base::Cell>("LuaInfinityScrollCell")
       .Property("Data", &Cell::Data)
       .Property("OnUpdate", &Cell::on_update)
-      .Method("UpdateContent", [](Cell& /*self*/, const Value& /*item*/) {});
+      .Names("cell")
+      .Method("UpdateContent", [](Cell& /*self*/, const Value& /*item*/) {})
+      .Names("item");
 }
 
 // The pointer steps of each view are described with the engine's, and reach the most derived form.
@@ -104,13 +122,17 @@ void DescribeNestedViews(Registry& registry) {
   registry.Class<ChildScrollRect, ScrollRect>("ChildScrollRect");
   registry.Class<SpeedControllScrollRect, ScrollRect>("SpeedControllScrollRect");
   registry.Class<HomeChildScrollRect, SpeedControllScrollRect>("HomeChildScrollRect")
-      .Method("OnScrollValueChanged", &HomeChildScrollRect::OnScrollValueChanged);
+      .Method("OnScrollValueChanged", &HomeChildScrollRect::OnScrollValueChanged)
+      .Names("position");
 
   registry.Class<ScrollRectSynchronizer, Behaviour>("ScrollRectSynchronizer")
       .Field("scrollRect", &ScrollRectSynchronizer::scrollRect)
       .Method("OnBeginDrag", &ScrollRectSynchronizer::OnBeginDrag)
+      .Names("event")
       .Method("OnDrag", &ScrollRectSynchronizer::OnDrag)
-      .Method("OnEndDrag", &ScrollRectSynchronizer::OnEndDrag);
+      .Names("event")
+      .Method("OnEndDrag", &ScrollRectSynchronizer::OnEndDrag)
+      .Names("event");
 }
 
 void DescribeScriptedView(Registry& registry) {
@@ -120,6 +142,7 @@ void DescribeScriptedView(Registry& registry) {
   registry.Class<View, ScrollRect>("Bridge.LuaScrollRect")
       .Property("Data", &View::Data)
       .Method("Rebuild", &View::Rebuild)
+      .Names("phase")
       .Method("LayoutComplete", &View::LayoutComplete)
       .Method("GraphicUpdateComplete", &View::GraphicUpdateComplete)
       .Method("CalculateLayoutInputHorizontal", &View::CalculateLayoutInputHorizontal)
@@ -127,15 +150,21 @@ void DescribeScriptedView(Registry& registry) {
       .Method("SetLayoutHorizontal", &View::SetLayoutHorizontal)
       .Method("SetLayoutVertical", &View::SetLayoutVertical)
       .WriteOnly("OverrideRebuild", Setter(&View::OverrideRebuild))
+      .Names("phase")
       .WriteOnly("OverrideLayoutComplete", Setter(&View::OverrideLayoutComplete))
       .WriteOnly("OverrideGraphicUpdateComplete", Setter(&View::OverrideGraphicUpdateComplete))
       .WriteOnly("OverrideStopMovement", Setter(&View::OverrideStopMovement))
       .WriteOnly("OverrideOnScroll", Setter(&View::OverrideOnScroll))
+      .Names("event")
       .WriteOnly("OverrideOnInitializePotentialDrag",
                  Setter(&View::OverrideOnInitializePotentialDrag))
+      .Names("event")
       .WriteOnly("OverrideOnBeginDrag", Setter(&View::OverrideOnBeginDrag))
+      .Names("event")
       .WriteOnly("OverrideOnEndDrag", Setter(&View::OverrideOnEndDrag))
+      .Names("event")
       .WriteOnly("OverrideOnDrag", Setter(&View::OverrideOnDrag))
+      .Names("event")
       .WriteOnly("OverrideCalculateLayoutInputHorizontal",
                  Setter(&View::OverrideCalculateLayoutInputHorizontal))
       .WriteOnly("OverrideCalculateLayoutInputVertical",
@@ -149,7 +178,8 @@ void DescribePages(Registry& registry) {
       .Constant("iItemWidth", CashGameScrollSnap::iItemWidth)
       .Constant("iItemHeight", CashGameScrollSnap::iItemHeight)
       .Method("Refresh", &CashGameScrollSnap::Refresh)
-      .Method("OnEndDrag", &CashGameScrollSnap::OnEndDrag);
+      .Method("OnEndDrag", &CashGameScrollSnap::OnEndDrag)
+      .Names("event");
   registry.Class<SitandGoScrollSnap, PageSnapper>("SitandGoScrollSnap")
       .Method("Refresh", &SitandGoScrollSnap::Refresh);
 
@@ -159,9 +189,13 @@ void DescribePages(Registry& registry) {
       .TemplateField("_trHighlightDot", &Indicator::_trHighlightDot)
       .TemplateField("_trNormalDot", &Indicator::_trNormalDot)
       .TemplateMethod("OnInitialize", &Indicator::OnInitialize)
+      .Names("iCount")
       .TemplateMethod("OnScrollRectChanged", &Indicator::OnScrollRectChanged)
+      .Names("position")
       .TemplateMethod("GetHighlightIndex", &Indicator::GetHighlightIndex)
-      .TemplateMethod("MoveHighlight", &Indicator::MoveHighlight);
+      .Names("fPos")
+      .TemplateMethod("MoveHighlight", &Indicator::MoveHighlight)
+      .Names("iIndex");
   registry.Class<EnhanceIndicatorComponent, Behaviour>("EnhanceIndicatorComponent")
       .TemplateField("_trHighlightDot", &EnhanceIndicatorComponent::_trHighlightDot);
 }

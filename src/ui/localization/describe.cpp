@@ -91,23 +91,36 @@ void DescribeManager(Registry& registry) {
       .StaticProperty("IsChinese", Manager::IsChinese)
       .Function("GetSelectedLanguage", Manager::GetSelectedLanguage)
       .Function("SelectLanguage", Manager::SelectLanguage)
+      .Names("language")
       .Function("ClearCache", Manager::ClearCache)
       .Function("GetText", Manager::GetText)
+      .Names("key")
       .Function("GetText", GetTextOfBox<Long>)
+      .Names("key")
       .Function("GetText", GetTextOfBox<ULong>)
+      .Names("key")
       .Function("GetAssetBundleName", Manager::GetAssetBundleName)
+      .Names("language")
       .Function("GetAssetBundleName", [] { return Manager::GetAssetBundleName(); })
       .Function("IsNecessaryDownload", Manager::IsNecessaryDownload)
+      .Names("language")
       .Function("IsNecessaryDownload", [] { return Manager::IsNecessaryDownload(); })
       .Function("GetFont", Manager::GetFont)
+      .Names("fontName")
       .Function("GetMeshFontInfo", Manager::GetMeshFontInfo)
+      .Names("fontName")
       .Function("GetFontType", Manager::GetFontType)
+      .Names("fontName")
       .Function("GetChineseUnit", Manager::GetChineseUnit)
+      .Names("number")
       .Function("GetSprite", Manager::GetSprite)
-      .Function("GetOrdinalStr", Manager::GetOrdinalStr);
+      .Names("localizationType, spriteName")
+      .Function("GetOrdinalStr", Manager::GetOrdinalStr)
+      .Names("number");
 
   registry.Class<LocalizeOrdinalHelper>("LocalizeOrdinal")
-      .Function("GetLocalizeOrdinal", LocalizeOrdinalHelper::GetLocalizeOrdinal);
+      .Function("GetLocalizeOrdinal", LocalizeOrdinalHelper::GetLocalizeOrdinal)
+      .Names("number");
 }
 
 // Asking for the other kind is an error.
@@ -131,7 +144,9 @@ void DescribeFollowers(Registry& registry) {
       .Property("textMesh", GraphicAs<MeshText>)
       .Method("SetText", reflect::WithParameters<>(&Label::SetText))
       .Method("SetText", kSetLiteral)
+      .Names("text")
       .Method("SetColor", &Label::SetColor)
+      .Names("color")
       .Method("Rebuild", &Label::Rebuild);
 
   using Picture = LocalizeSpriteComponent;
@@ -142,7 +157,8 @@ void DescribeFollowers(Registry& registry) {
       .ReadOnly("Image", &Picture::Image)
       .ReadOnly("DefaultSprite", &Picture::DefaultSprite)
       .ReadOnly("SpriteName", &Picture::SpriteName)
-      .Method("ChangeSprite", &Picture::ChangeSprite);
+      .Method("ChangeSprite", &Picture::ChangeSprite)
+      .Names("sprite");
 
   registry.Class<LocalizeMaterialComponent, Behaviour>("LocalizeMaterialComponent")
       .TemplateField("_resourceType", &LocalizeMaterialComponent::_resourceType);

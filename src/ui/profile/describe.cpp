@@ -18,7 +18,8 @@ void DescribeProfile(reflect::Registry& registry) {
       .TemplateField("_symbolType", &MakeSymbolComponent::_symbolType)
       .TemplateField("_lItemID", &MakeSymbolComponent::_lItemID)
       .TemplateField("_iCount", &MakeSymbolComponent::_iCount)
-      .Method("SetCount", &MakeSymbolComponent::SetCount);
+      .Method("SetCount", &MakeSymbolComponent::SetCount)
+      .Names("count");
 
   using FromSeason = MakeSymbolFromSeasonIdComponent;
   registry.Class<FromSeason, Behaviour>("MakeSymbolFromSeasonIdComponent")
@@ -28,8 +29,11 @@ void DescribeProfile(reflect::Registry& registry) {
 
   registry.Class<DailyStreakComponent, Behaviour>("DailyStreakComponent")
       .Method("Init", &DailyStreakComponent::Init)
+      .Names("showTipBG")
       .Method("Set", &DailyStreakComponent::Set)
-      .Method("ShowFull", &DailyStreakComponent::ShowFull);
+      .Names("streak")
+      .Method("ShowFull", &DailyStreakComponent::ShowFull)
+      .Names("from");
 }
 
 }  // namespace rivelane

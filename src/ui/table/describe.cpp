@@ -33,33 +33,52 @@ void DescribeCards(Registry& registry) {
       .ReadOnly("CardStr", &UICard::CardStr)
       .Method("OnCreate", &UICard::OnCreate)
       .Method("SetCard", &UICard::SetCard)
+      .Names("card")
       .Method("SetCardFromEvent", &UICard::SetCardFromEvent)
+      .Names("card")
       .Method("SetMiniCard", &UICard::SetMiniCard)
+      .Names("card")
       .Method("SetMiniCardToPossible", &UICard::SetMiniCardToPossible)
+      .Names("card, anyRank, anyType, gameType")
       .Method("SetSprite", &UICard::SetSprite)
+      .Names("rank, suitS, suitL")
       .Method("SetBGSprite", &UICard::SetBGSprite)
+      .Names("front, back")
       .Method("ShowFront", &UICard::ShowFront)
       .Method("ShowBG", &UICard::ShowBG)
       .Method("Flip", &UICard::Flip)
       .Method("CheckFlip", &UICard::CheckFlip)
       .Method("ShowHighlight", &UICard::ShowHighlight)
+      .Names("isShowdown")
       .Method("HideHighlight", &UICard::HideHighlight)
       .Method("ShowDimm", &UICard::ShowDimm)
       .Method("HideDimm", &UICard::HideDimm);
 
   registry.Class<CardManager>("CardManager")
       .Function("GetCardTypeStr", CardManager::GetCardTypeStr)
+      .Names("suit")
       .Function("GetCardNumberStr", CardManager::GetCardNumberStr)
+      .Names("rank")
       .Function("GetMovieCardTypeStr", CardManager::GetMovieCardTypeStr)
+      .Names("suit")
       .Function("GetMovieCardNumberStr", CardManager::GetMovieCardNumberStr)
+      .Names("rank")
       .Function("GetSprite", CardManager::GetSprite)
+      .Names("name")
       .Function("GetCardSprite", CardManager::GetCardSprite)
+      .Names("card")
       .Function("GetMiniCardSprite", CardManager::GetMiniCardSprite)
+      .Names("card, anyRank, anyType")
       .Function("GetMovieCardTexture", CardManager::GetMovieCardTexture)
+      .Names("card")
       .Function("CreateUICard", CardManager::CreateUICard)
+      .Names("parent")
       .Function("CreateRabbitCard", CardManager::CreateRabbitCard)
+      .Names("parent")
       .Function("CreateUICardMini", CardManager::CreateUICardMini)
-      .Function("CreateUICardRabbitMini", CardManager::CreateUICardRabbitMini);
+      .Names("parent")
+      .Function("CreateUICardRabbitMini", CardManager::CreateUICardRabbitMini)
+      .Names("parent");
 }
 
 void DescribeTween(Registry& registry) {
@@ -101,7 +120,9 @@ reflect::Description<T> WithPressScale(reflect::Description<T> description) {
       .Field("pressScale", &T::pressScale)
       .Field("duration", &T::duration)
       .Method("OnPointerDown", WithOptionalEvent(&T::OnPointerDown))
-      .Method("OnPointerUp", WithOptionalEvent(&T::OnPointerUp));
+      .Names("event")
+      .Method("OnPointerUp", WithOptionalEvent(&T::OnPointerUp))
+      .Names("event");
 }
 
 void DescribeButtons(Registry& registry) {
@@ -113,7 +134,8 @@ void DescribeButtons(Registry& registry) {
 
   registry.Class<NonDrawBox, EventRelay>("NonDrawBox")
       .Property("ClickCallback", &NonDrawBox::ClickCallback)
-      .Method("OnPointerClick", WithOptionalEvent(&NonDrawBox::OnPointerClick));
+      .Method("OnPointerClick", WithOptionalEvent(&NonDrawBox::OnPointerClick))
+      .Names("event");
 
   // In a template, the bare name is short for the engine's.
   registry.Class<EventTrigger, Behaviour>("Table.EventTrigger");

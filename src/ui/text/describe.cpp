@@ -31,17 +31,28 @@ void DescribeMoney(Registry& registry) {
   auto money = registry.Class<Money>("MoneyPalicy");
   money.StaticField("KMBT", &Money::KMBT, reflect::NotNil())
       .Function("GetNumberFullString", Money::GetNumberFullString)
+      .Names("amount, unit")
       .Function("GetNumberFullString", OfFraction<Money::GetNumberFullString>)
+      .Names("amount, unit")
       .Function("GetNumberSmallToString", Money::GetNumberSmallToString)
+      .Names("amount, unit")
       .Function("GetNumberSmallToString", OfFraction<Money::GetNumberSmallToString>)
+      .Names("amount, unit")
       .Function("GetNumberToString", Money::GetNumberToString)
+      .Names("amount, unit")
       .Function("GetNumberToString", OfFraction<Money::GetNumberToString>)
+      .Names("amount, unit")
       .Function("GetNumberToString00", Money::GetNumberToString00)
+      .Names("amount, unit")
       .Function("MoneyString_NoDollar", Money::MoneyString_NoDollar)
+      .Names("amount")
       .Function("MoneyString_00_NoDollar", Money::MoneyString_00_NoDollar)
-      .Function("GetMoneyFromString", [](const std::optional<std::string>& text) {
-        return Money::GetMoneyFromString(text.value_or(""));
-      });
+      .Names("amount")
+      .Function("GetMoneyFromString",
+                [](const std::optional<std::string>& text) {
+                  return Money::GetMoneyFromString(text.value_or(""));
+                })
+      .Names("text");
   for (const auto& [name, power] : kPowersOfTen) {
     money.Constant(name, power).Constant(std::string("Inv") + name, Money::Inv(power));
   }
@@ -56,10 +67,12 @@ void DescribeTextDisplay(Registry& registry) {
       .Field("speed", &TextRoller::speed)
       .Field("spacing", &TextRoller::spacing)
       .Field("width", &TextRoller::width)
-      .Method("SetText", &TextRoller::SetText);
+      .Method("SetText", &TextRoller::SetText)
+      .Names("text");
   registry.Class<NameTextRoller, Behaviour>("NameTextRoller")
       .Field("isMovingAlways", &NameTextRoller::isMovingAlways)
-      .Method("Set", &NameTextRoller::Set);
+      .Method("Set", &NameTextRoller::Set)
+      .Names("name");
   registry.Class<VerticalTextRoller, Behaviour>("VerticalTextRoller");
 
   registry.Class<DefaultTextComponent, Behaviour>("DefaultTextComponent")

@@ -23,8 +23,11 @@ void DescribeTooltips(reflect::Registry& registry) {
   registry.Class<ToolTip>("ToolTip")
       .Constructor<>()
       .Function("ShowTooltip", ToolTip::ShowTooltip)
+      .Names("trParent, trMove, type")
       .Function("ShowTooltip_FixedPosition", ToolTip::ShowTooltip_FixedPosition)
-      .Function("ShowDefaultTextTooltip", ToolTip::ShowDefaultTextTooltip);
+      .Names("trParent, type")
+      .Function("ShowDefaultTextTooltip", ToolTip::ShowDefaultTextTooltip)
+      .Names("trParent, text, bLarge");
 }
 
 }  // namespace rivelane
