@@ -780,7 +780,7 @@ Engine.Alignment = {
 
 ---@class Engine.Animation: Engine.Behaviour
 ---@field isPlaying boolean # read-only
----@field Play fun(self: Engine.Animation, arg1: string): boolean
+---@field Play fun(self: Engine.Animation, name: string): boolean
 ---@field Play fun(self: Engine.Animation, arg1: Engine.Behaviour?, arg2: string, arg3: number): Engine.AnimationState?
 ---@field Stop fun(self: Engine.Animation)
 ---@field clips (Engine.AnimationClip?)[]
@@ -800,10 +800,10 @@ Engine.AnimationClip = {}
 
 ---@class Engine.AnimationCurve
 ---@field keys Engine.CurveKey[]
----@field Evaluate fun(self: Engine.AnimationCurve, arg1: number): number
+---@field Evaluate fun(self: Engine.AnimationCurve, time: number): number
 
 ---@class Engine.AnimationCurve.Class: Class
----@overload fun(arg1: (Engine.CurveKey|table)[]): Engine.AnimationCurve?
+---@overload fun(keys: (Engine.CurveKey|table)[]): Engine.AnimationCurve?
 Engine.AnimationCurve = {}
 
 ---@class Engine.AnimationState
@@ -829,7 +829,7 @@ Engine.AnimationTrack = {}
 
 ---@class Engine.Animator: Engine.Behaviour
 ---@field isPlaying boolean # read-only
----@field Play fun(self: Engine.Animator, arg1: string): boolean
+---@field Play fun(self: Engine.Animator, name: string): boolean
 ---@field Stop fun(self: Engine.Animator)
 ---@field controller Engine.AnimatorController?
 
@@ -852,7 +852,7 @@ Engine.AnimatorOverrideController = {}
 ---@field dataFolder string # read-only
 ---@field targetFrameRate integer
 ---@field Quit fun()
----@field OpenURL fun(arg1: string)
+---@field OpenURL fun(address: string)
 Engine.Application = {}
 
 ---@class Engine.Asset
@@ -863,15 +863,15 @@ Engine.Asset = {}
 
 ---@class Engine.AssetBundle: Engine.Asset
 ---@field assetPaths ListString # read-only
----@field Load fun(self: Engine.AssetBundle, arg1: string, arg2: Class): Engine.Asset?
----@field Load fun(self: Engine.AssetBundle, arg1: string): Engine.Asset?
+---@field Load fun(self: Engine.AssetBundle, path: string, type: Class): Engine.Asset?
+---@field Load fun(self: Engine.AssetBundle, path: string): Engine.Asset?
 ---@field Unload fun(self: Engine.AssetBundle)
 
 ---@class Engine.AssetBundle.Class: Engine.Asset.Class
----@field FromBytes fun(arg1: Bytes|string, arg2: string?): Engine.AssetBundle?
----@field FromFile fun(arg1: string): Engine.AssetBundle?
----@field FromBytesAsync fun(arg1: Bytes|string, arg2: string?): Engine.AssetRequest?
----@field FromFileAsync fun(arg1: string): Engine.AssetRequest?
+---@field FromBytes fun(zip: Bytes|string, name: string?): Engine.AssetBundle?
+---@field FromFile fun(path: string): Engine.AssetBundle?
+---@field FromBytesAsync fun(zip: Bytes|string, name: string?): Engine.AssetRequest?
+---@field FromFileAsync fun(path: string): Engine.AssetRequest?
 ---@field UnloadAll fun()
 Engine.AssetBundle = {}
 
@@ -885,10 +885,10 @@ Engine.AssetRequest = {}
 ---@class Engine.Behaviour: Engine.Component
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean # read-only
----@field StartCoroutine fun(self: Engine.Behaviour, arg1: Engine.Routine|function?): Engine.Coroutine?
+---@field StartCoroutine fun(self: Engine.Behaviour, routine: Engine.Routine|function?): Engine.Coroutine?
 ---@field StartCoroutine fun(self: Engine.Behaviour, arg1: function?): Engine.Coroutine?
----@field StopCoroutine fun(self: Engine.Behaviour, arg1: Engine.Routine|function?)
----@field StopCoroutine fun(self: Engine.Behaviour, arg1: Engine.Coroutine?)
+---@field StopCoroutine fun(self: Engine.Behaviour, routine: Engine.Routine|function?)
+---@field StopCoroutine fun(self: Engine.Behaviour, coroutine: Engine.Coroutine?)
 ---@field StopAllCoroutines fun(self: Engine.Behaviour)
 ---@field GetSiblingIndex fun(self: Engine.Behaviour): integer
 ---@field SetSiblingIndex fun(self: Engine.Behaviour, arg1: integer)
@@ -913,7 +913,7 @@ Engine.Button = {}
 ---@field clearFlags Engine.CameraClearFlags
 ---@field backgroundColor Engine.Color
 ---@field pixelRect Engine.Rect # read-only
----@field ViewportToWorldPoint fun(self: Engine.Camera, arg1: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
+---@field ViewportToWorldPoint fun(self: Engine.Camera, point: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
 
 ---@class Engine.Camera.Class: Engine.Behaviour.Class
 ---@field main Engine.Camera? # read-only
@@ -975,18 +975,18 @@ Engine.CanvasUpdate = {
 ---@field white Engine.Color # read-only
 ---@field black Engine.Color # read-only
 ---@field clear Engine.Color # read-only
----@field op_Equality fun(arg1: Engine.Color|string|table, arg2: Engine.Color|string|table): boolean
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number?): Engine.Color
----@overload fun(arg1: string): Engine.Color
+---@field op_Equality fun(a: Engine.Color|string|table, b: Engine.Color|string|table): boolean
+---@overload fun(r: number, g: number, b: number, a: number?): Engine.Color
+---@overload fun(text: string): Engine.Color
 Engine.Color = {}
 
 ---@class Engine.Component: Engine.Object
 ---@field name string
 ---@field gameObject Engine.GameObject # read-only
 ---@field transform Engine.Transform # read-only
----@field GetComponent fun(self: Engine.Component, arg1: Class): Engine.Component?
----@field GetComponentsInChildren fun(self: Engine.Component, arg1: Class, arg2: boolean?): (Engine.Component?)[]
----@field GetComponentInChildren fun(self: Engine.Component, arg1: Class, arg2: boolean?): Engine.Component?
+---@field GetComponent fun(self: Engine.Component, type: Class): Engine.Component?
+---@field GetComponentsInChildren fun(self: Engine.Component, type: Class, includeInactive: boolean?): (Engine.Component?)[]
+---@field GetComponentInChildren fun(self: Engine.Component, type: Class, includeInactive: boolean?): Engine.Component?
 ---@field Find fun(self: Engine.Component, arg1: string): Engine.Transform?
 ---@field Find fun(self: Engine.Component, arg1: string, arg2: boolean): Engine.Transform?
 ---@field FindObject fun(self: Engine.Component, arg1: string): Engine.GameObject?
@@ -1073,8 +1073,8 @@ Engine.Ease = {
 }
 
 ---@class Engine.Event
----@field AddListener fun(self: Engine.Event, arg1: function?): integer
----@field RemoveListener fun(self: Engine.Event, arg1: integer)
+---@field AddListener fun(self: Engine.Event, listener: function?): integer
+---@field RemoveListener fun(self: Engine.Event, id: integer)
 ---@field RemoveAllListeners fun(self: Engine.Event)
 ---@field Invoke fun(self: Engine.Event, ...: any)
 
@@ -1129,15 +1129,15 @@ Engine.FontFace = {}
 ---@field name string
 ---@field gameObject Engine.GameObject # read-only
 ---@field transform Engine.Transform # read-only
----@field GetComponent fun(self: Engine.GameObject, arg1: Class): Engine.Component?
----@field GetComponentsInChildren fun(self: Engine.GameObject, arg1: Class, arg2: boolean?): (Engine.Component?)[]
----@field GetComponentInChildren fun(self: Engine.GameObject, arg1: Class, arg2: boolean?): Engine.Component?
+---@field GetComponent fun(self: Engine.GameObject, type: Class): Engine.Component?
+---@field GetComponentsInChildren fun(self: Engine.GameObject, type: Class, includeInactive: boolean?): (Engine.Component?)[]
+---@field GetComponentInChildren fun(self: Engine.GameObject, type: Class, includeInactive: boolean?): Engine.Component?
 ---@field layer integer
 ---@field activeSelf boolean # read-only
 ---@field activeInHierarchy boolean # read-only
----@field SetActive fun(self: Engine.GameObject, arg1: boolean)
+---@field SetActive fun(self: Engine.GameObject, active: boolean)
 ---@field SetActive fun(self: Engine.GameObject, arg1: boolean, arg2: boolean)
----@field AddComponent fun(self: Engine.GameObject, arg1: Class): Engine.Component?
+---@field AddComponent fun(self: Engine.GameObject, type: Class): Engine.Component?
 ---@field Find fun(self: Engine.GameObject, arg1: string): Engine.Transform?
 ---@field FindObject fun(self: Engine.GameObject, arg1: string): Engine.GameObject?
 ---@field GetObject fun(self: Engine.GameObject, arg1: string): Engine.GameObject?
@@ -1161,8 +1161,8 @@ Engine.FontFace = {}
 ---@field SetParent fun(self: Engine.GameObject, arg1: Engine.Component)
 
 ---@class Engine.GameObject.Class: Engine.Object.Class
----@field Find fun(arg1: string): Engine.GameObject?
----@overload fun(arg1: string?, arg2: Engine.Transform?): Engine.GameObject
+---@field Find fun(path: string): Engine.GameObject?
+---@overload fun(name: string?, parent: Engine.Transform?): Engine.GameObject
 Engine.GameObject = {}
 
 ---@class Engine.Graphic: Engine.Behaviour
@@ -1231,15 +1231,15 @@ Engine.LayoutGroup = {}
 ---@class Engine.LayoutRebuild
 
 ---@class Engine.LayoutRebuild.Class: Class
----@field Immediately fun(arg1: Engine.Transform)
+---@field Immediately fun(root: Engine.Transform)
 Engine.LayoutRebuild = {}
 
 ---@class Engine.Log
 
 ---@class Engine.Log.Class: Class
----@field Info fun(arg1: any)
----@field Warning fun(arg1: any)
----@field Error fun(arg1: any)
+---@field Info fun(message: any)
+---@field Warning fun(message: any)
+---@field Error fun(message: any)
 Engine.Log = {}
 
 ---@class Engine.Material: Engine.Asset
@@ -1247,10 +1247,10 @@ Engine.Log = {}
 ---@field mainTexture Engine.Texture?
 ---@field mainTextureOffset Engine.Vector2
 ---@field mainTextureScale Engine.Vector2
----@field HasProperty fun(self: Engine.Material, arg1: string): boolean
----@field SetColor fun(self: Engine.Material, arg1: string, arg2: Engine.Color|string|table)
----@field SetTextureOffset fun(self: Engine.Material, arg1: string, arg2: Engine.Vector2|Engine.Vector3|table)
----@field SetTextureScale fun(self: Engine.Material, arg1: string, arg2: Engine.Vector2|Engine.Vector3|table)
+---@field HasProperty fun(self: Engine.Material, property: string): boolean
+---@field SetColor fun(self: Engine.Material, property: string, value: Engine.Color|string|table)
+---@field SetTextureOffset fun(self: Engine.Material, property: string, offset: Engine.Vector2|Engine.Vector3|table)
+---@field SetTextureScale fun(self: Engine.Material, property: string, scale: Engine.Vector2|Engine.Vector3|table)
 
 ---@class Engine.Material.Class: Engine.Asset.Class
 ---@overload fun(): Engine.Material?
@@ -1284,11 +1284,11 @@ Engine.MovementType = {
 ---@field GetInstanceID fun(self: Engine.Object): integer
 
 ---@class Engine.Object.Class: Class
----@field IsAlive fun(arg1: Engine.Object?): boolean
----@field Destroy fun(arg1: Engine.Object?)
----@field DestroyImmediate fun(arg1: Engine.Object?)
----@field DontDestroyOnLoad fun(arg1: Engine.GameObject)
----@field Instantiate fun(arg1: Engine.Template|Engine.GameObject, arg2: Engine.Transform?): Engine.GameObject?
+---@field IsAlive fun(object: Engine.Object?): boolean
+---@field Destroy fun(target: Engine.Object?)
+---@field DestroyImmediate fun(target: Engine.Object?)
+---@field DontDestroyOnLoad fun(object: Engine.GameObject)
+---@field Instantiate fun(original: Engine.Template|Engine.GameObject, parent: Engine.Transform?): Engine.GameObject?
 Engine.Object = {}
 
 ---@class Engine.Padding
@@ -1309,8 +1309,8 @@ Engine.Padding = {}
 ---@field pageCount integer # read-only
 ---@field pageWidth number # read-only
 ---@field currentPage integer # read-only
----@field AddPage fun(self: Engine.PageSnapper, arg1: Engine.GameObject)
----@field GoToPage fun(self: Engine.PageSnapper, arg1: integer)
+---@field AddPage fun(self: Engine.PageSnapper, page: Engine.GameObject)
+---@field GoToPage fun(self: Engine.PageSnapper, page: integer)
 ---@field NextPage fun(self: Engine.PageSnapper)
 ---@field PreviousPage fun(self: Engine.PageSnapper)
 ---@field onPageChanged Engine.Event? # read-only
@@ -1321,14 +1321,14 @@ Engine.PageSnapper = {}
 ---@class Engine.PlayerPrefs
 
 ---@class Engine.PlayerPrefs.Class: Class
----@field GetInt fun(arg1: string, arg2: integer?): integer
----@field GetFloat fun(arg1: string, arg2: number?): number
----@field GetString fun(arg1: string, arg2: string?): string
----@field SetInt fun(arg1: string, arg2: integer)
----@field SetFloat fun(arg1: string, arg2: number)
----@field SetString fun(arg1: string, arg2: string)
----@field HasKey fun(arg1: string): boolean
----@field DeleteKey fun(arg1: string)
+---@field GetInt fun(key: string, fallback: integer?): integer
+---@field GetFloat fun(key: string, fallback: number?): number
+---@field GetString fun(key: string, fallback: string?): string
+---@field SetInt fun(key: string, value: integer)
+---@field SetFloat fun(key: string, value: number)
+---@field SetString fun(key: string, value: string)
+---@field HasKey fun(key: string): boolean
+---@field DeleteKey fun(key: string)
 ---@field DeleteAll fun()
 ---@field Save fun(): boolean
 Engine.PlayerPrefs = {}
@@ -1358,7 +1358,7 @@ Engine.PointerEventData = {}
 
 ---@class Engine.Quaternion.Class: Class
 ---@field identity Engine.Quaternion # read-only
----@field Euler fun(arg1: number, arg2: number, arg3: number): Engine.Quaternion
+---@field Euler fun(x: number, y: number, z: number): Engine.Quaternion
 Engine.Quaternion = {}
 
 ---@class Engine.RawImage: Engine.Graphic
@@ -1373,11 +1373,11 @@ Engine.RawImage = {}
 ---@field y number
 ---@field width number
 ---@field height number
----@field Contains fun(self: Engine.Rect, arg1: Engine.Vector2|Engine.Vector3|table): boolean
+---@field Contains fun(self: Engine.Rect, point: Engine.Vector2|Engine.Vector3|table): boolean
 
 ---@class Engine.Rect.Class: Class
----@field op_Equality fun(arg1: Engine.Rect|table, arg2: Engine.Rect|table): boolean
----@overload fun(arg1: number, arg2: number, arg3: number, arg4: number): Engine.Rect
+---@field op_Equality fun(a: Engine.Rect|table, b: Engine.Rect|table): boolean
+---@overload fun(x: number, y: number, width: number, height: number): Engine.Rect
 Engine.Rect = {}
 
 ---@class Engine.RectMask: Engine.Behaviour
@@ -1388,9 +1388,9 @@ Engine.RectMask = {}
 ---@class Engine.Resources
 
 ---@class Engine.Resources.Class: Class
----@field Load fun(arg1: string): Engine.Asset?
----@field Load fun(arg1: string, arg2: Class): Engine.Asset?
----@field LoadAsync fun(arg1: string, arg2: Class): Engine.AssetRequest?
+---@field Load fun(path: string): Engine.Asset?
+---@field Load fun(path: string, type: Class): Engine.Asset?
+---@field LoadAsync fun(path: string, type: Class): Engine.AssetRequest?
 Engine.Resources = {}
 
 ---@class Engine.Routine
@@ -1401,7 +1401,7 @@ Engine.Routine = {}
 ---@class Engine.Scene
 
 ---@class Engine.Scene.Class: Class
----@field Load fun(arg1: string)
+---@field Load fun(name: string)
 ---@field objectCount integer # read-only
 Engine.Scene = {}
 
@@ -1412,12 +1412,12 @@ Engine.Scene = {}
 ---@field height integer # read-only
 ---@field safeArea Engine.Rect # read-only
 ---@field Capture fun(): Engine.Texture?
----@field Capture fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer): Engine.Texture?
----@field Raycast fun(arg1: Engine.Vector2|Engine.Vector3|table): Engine.Graphic?
----@field ToWorldPoint fun(arg1: Engine.Vector2|Engine.Vector3|table): Engine.Vector2
----@field FromWorldPoint fun(arg1: Engine.Vector2|Engine.Vector3|table): Engine.Vector2
----@field ToLocalPoint fun(arg1: Engine.Transform, arg2: Engine.Vector2|Engine.Vector3|table): Engine.Vector2?
----@field RectangleContainsPoint fun(arg1: Engine.Transform, arg2: Engine.Vector2|Engine.Vector3|table): boolean
+---@field Capture fun(x: integer, y: integer, width: integer, height: integer): Engine.Texture?
+---@field Raycast fun(screenPoint: Engine.Vector2|Engine.Vector3|table): Engine.Graphic?
+---@field ToWorldPoint fun(screenPoint: Engine.Vector2|Engine.Vector3|table): Engine.Vector2
+---@field FromWorldPoint fun(worldPoint: Engine.Vector2|Engine.Vector3|table): Engine.Vector2
+---@field ToLocalPoint fun(transform: Engine.Transform, screenPoint: Engine.Vector2|Engine.Vector3|table): Engine.Vector2?
+---@field RectangleContainsPoint fun(transform: Engine.Transform, screenPoint: Engine.Vector2|Engine.Vector3|table): boolean
 Engine.Screen = {}
 
 ---@enum Engine.ScreenMatchMode
@@ -1442,11 +1442,11 @@ Engine.ScreenMatchMode = {
 ---@field horizontalNormalizedPosition number
 ---@field verticalNormalizedPosition number
 ---@field StopMovement fun(self: Engine.ScrollRect)
----@field OnScroll fun(self: Engine.ScrollRect, arg1: Engine.PointerEventData|table)
----@field OnInitializePotentialDrag fun(self: Engine.ScrollRect, arg1: Engine.PointerEventData|table)
----@field OnBeginDrag fun(self: Engine.ScrollRect, arg1: Engine.PointerEventData|table)
----@field OnDrag fun(self: Engine.ScrollRect, arg1: Engine.PointerEventData|table)
----@field OnEndDrag fun(self: Engine.ScrollRect, arg1: Engine.PointerEventData|table)
+---@field OnScroll fun(self: Engine.ScrollRect, event: Engine.PointerEventData|table)
+---@field OnInitializePotentialDrag fun(self: Engine.ScrollRect, event: Engine.PointerEventData|table)
+---@field OnBeginDrag fun(self: Engine.ScrollRect, event: Engine.PointerEventData|table)
+---@field OnDrag fun(self: Engine.ScrollRect, event: Engine.PointerEventData|table)
+---@field OnEndDrag fun(self: Engine.ScrollRect, event: Engine.PointerEventData|table)
 ---@field onValueChanged Engine.Event? # read-only
 
 ---@class Engine.ScrollRect.Class: Engine.Behaviour.Class
@@ -1484,7 +1484,7 @@ Engine.Sorted = {}
 ---@field border Engine.SpriteBorder
 
 ---@class Engine.Sprite.Class: Engine.Asset.Class
----@overload fun(arg1: Engine.Texture?): Engine.Sprite?
+---@overload fun(texture: Engine.Texture?): Engine.Sprite?
 Engine.Sprite = {}
 
 ---@class Engine.SpriteBorder
@@ -1531,15 +1531,15 @@ Engine.TextGraphic = {}
 ---@class Engine.Texture: Engine.Asset
 ---@field width integer # read-only
 ---@field height integer # read-only
----@field GetPixel fun(self: Engine.Texture, arg1: integer, arg2: integer): Engine.Color
----@field GetPixelBilinear fun(self: Engine.Texture, arg1: number, arg2: number): Engine.Color
----@field SetPixel fun(self: Engine.Texture, arg1: integer, arg2: integer, arg3: Engine.Color|string|table)
+---@field GetPixel fun(self: Engine.Texture, x: integer, y: integer): Engine.Color
+---@field GetPixelBilinear fun(self: Engine.Texture, u: number, v: number): Engine.Color
+---@field SetPixel fun(self: Engine.Texture, x: integer, y: integer, color: Engine.Color|string|table)
 ---@field EncodeToPNG fun(self: Engine.Texture): Bytes
----@field EncodeToJPG fun(self: Engine.Texture, arg1: integer): Bytes
+---@field EncodeToJPG fun(self: Engine.Texture, quality: integer): Bytes
 
 ---@class Engine.Texture.Class: Engine.Asset.Class
----@field Decode fun(arg1: Bytes|string): Engine.Texture?
----@overload fun(arg1: integer, arg2: integer): Engine.Texture?
+---@field Decode fun(file: Bytes|string): Engine.Texture?
+---@overload fun(width: integer, height: integer): Engine.Texture?
 Engine.Texture = {}
 
 ---@class Engine.Time
@@ -1556,7 +1556,7 @@ Engine.Time = {}
 ---@class Engine.Toggle: Engine.Selectable
 ---@field graphic Engine.Graphic?
 ---@field isOn boolean
----@field SetIsOnWithoutNotify fun(self: Engine.Toggle, arg1: boolean)
+---@field SetIsOnWithoutNotify fun(self: Engine.Toggle, on: boolean)
 ---@field onValueChanged Engine.Event? # read-only
 
 ---@class Engine.Toggle.Class: Engine.Selectable.Class
@@ -1582,16 +1582,16 @@ Engine.Toggle = {}
 ---@field rect Engine.Rect # read-only
 ---@field parent Engine.Transform? # read-only
 ---@field childCount integer # read-only
----@field SetParent fun(self: Engine.Transform, arg1: Engine.Transform?, arg2: boolean?)
----@field IsChildOf fun(self: Engine.Transform, arg1: Engine.Transform): boolean
----@field GetChild fun(self: Engine.Transform, arg1: integer): Engine.Transform
----@field Find fun(self: Engine.Transform, arg1: string): Engine.Transform?
+---@field SetParent fun(self: Engine.Transform, parent: Engine.Transform?, keepWorld: boolean?)
+---@field IsChildOf fun(self: Engine.Transform, ancestor: Engine.Transform): boolean
+---@field GetChild fun(self: Engine.Transform, index: integer): Engine.Transform
+---@field Find fun(self: Engine.Transform, path: string): Engine.Transform?
 ---@field GetSiblingIndex fun(self: Engine.Transform): integer
----@field SetSiblingIndex fun(self: Engine.Transform, arg1: integer)
+---@field SetSiblingIndex fun(self: Engine.Transform, index: integer)
 ---@field SetAsFirstSibling fun(self: Engine.Transform)
 ---@field SetAsLastSibling fun(self: Engine.Transform)
----@field TransformPoint fun(self: Engine.Transform, arg1: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
----@field InverseTransformPoint fun(self: Engine.Transform, arg1: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
+---@field TransformPoint fun(self: Engine.Transform, localPoint: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
+---@field InverseTransformPoint fun(self: Engine.Transform, worldPoint: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
 ---@field Create fun(self: Engine.Transform, arg1: Engine.Template|Engine.GameObject): Engine.GameObject?
 ---@field SetAnchor fun(self: Engine.Transform, arg1: Engine.Vector2|Engine.Vector3|table, arg2: Engine.Vector2|Engine.Vector3|table)
 ---@field GetLocalCorners fun(self: Engine.Transform): Engine.Vector3[]
@@ -1632,21 +1632,21 @@ Engine.TweenAnimation = {}
 ---@field isPlaying boolean # read-only
 ---@field isComplete boolean # read-only
 ---@field duration number # read-only
----@field SetEase fun(self: Engine.TweenBase, arg1: Engine.Ease): Engine.TweenBase?
----@field SetEase fun(self: Engine.TweenBase, arg1: (fun(arg1: number): number)?): Engine.TweenBase?
----@field SetEase fun(self: Engine.TweenBase, arg1: Engine.AnimationCurve|table): Engine.TweenBase?
----@field SetDelay fun(self: Engine.TweenBase, arg1: number): Engine.TweenBase?
----@field SetLoops fun(self: Engine.TweenBase, arg1: integer, arg2: boolean?): Engine.TweenBase?
----@field SetAutoKill fun(self: Engine.TweenBase, arg1: boolean): Engine.TweenBase?
----@field OnStart fun(self: Engine.TweenBase, arg1: (fun())?): Engine.TweenBase?
----@field OnPlay fun(self: Engine.TweenBase, arg1: (fun())?): Engine.TweenBase?
----@field OnUpdate fun(self: Engine.TweenBase, arg1: (fun())?): Engine.TweenBase?
----@field OnStepComplete fun(self: Engine.TweenBase, arg1: (fun())?): Engine.TweenBase?
----@field OnComplete fun(self: Engine.TweenBase, arg1: (fun())?): Engine.TweenBase?
----@field OnPause fun(self: Engine.TweenBase, arg1: (fun())?): Engine.TweenBase?
----@field OnRewind fun(self: Engine.TweenBase, arg1: (fun())?): Engine.TweenBase?
----@field OnKill fun(self: Engine.TweenBase, arg1: (fun())?): Engine.TweenBase?
----@field OnWaypointChange fun(self: Engine.TweenBase, arg1: (fun(arg1: integer))?): Engine.TweenBase?
+---@field SetEase fun(self: Engine.TweenBase, ease: Engine.Ease): Engine.TweenBase?
+---@field SetEase fun(self: Engine.TweenBase, ease: (fun(progress: number): number)?): Engine.TweenBase?
+---@field SetEase fun(self: Engine.TweenBase, curve: Engine.AnimationCurve|table): Engine.TweenBase?
+---@field SetDelay fun(self: Engine.TweenBase, seconds: number): Engine.TweenBase?
+---@field SetLoops fun(self: Engine.TweenBase, count: integer, alternate: boolean?): Engine.TweenBase?
+---@field SetAutoKill fun(self: Engine.TweenBase, kill: boolean): Engine.TweenBase?
+---@field OnStart fun(self: Engine.TweenBase, callback: (fun())?): Engine.TweenBase?
+---@field OnPlay fun(self: Engine.TweenBase, callback: (fun())?): Engine.TweenBase?
+---@field OnUpdate fun(self: Engine.TweenBase, callback: (fun())?): Engine.TweenBase?
+---@field OnStepComplete fun(self: Engine.TweenBase, callback: (fun())?): Engine.TweenBase?
+---@field OnComplete fun(self: Engine.TweenBase, callback: (fun())?): Engine.TweenBase?
+---@field OnPause fun(self: Engine.TweenBase, callback: (fun())?): Engine.TweenBase?
+---@field OnRewind fun(self: Engine.TweenBase, callback: (fun())?): Engine.TweenBase?
+---@field OnKill fun(self: Engine.TweenBase, callback: (fun())?): Engine.TweenBase?
+---@field OnWaypointChange fun(self: Engine.TweenBase, callback: (fun(index: integer))?): Engine.TweenBase?
 ---@field Play fun(self: Engine.TweenBase)
 ---@field Pause fun(self: Engine.TweenBase)
 ---@field Rewind fun(self: Engine.TweenBase)
@@ -1665,10 +1665,10 @@ Engine.TweenProperty = {
 }
 
 ---@class Engine.TweenSequence: Engine.TweenBase
----@field Then fun(self: Engine.TweenSequence, arg1: Engine.TweenBase?): Engine.TweenSequence?
----@field ThenWait fun(self: Engine.TweenSequence, arg1: number): Engine.TweenSequence?
----@field ThenCall fun(self: Engine.TweenSequence, arg1: (fun())?): Engine.TweenSequence?
----@field With fun(self: Engine.TweenSequence, arg1: Engine.TweenBase?): Engine.TweenSequence?
+---@field Then fun(self: Engine.TweenSequence, tween: Engine.TweenBase?): Engine.TweenSequence?
+---@field ThenWait fun(self: Engine.TweenSequence, seconds: number): Engine.TweenSequence?
+---@field ThenCall fun(self: Engine.TweenSequence, callback: (fun())?): Engine.TweenSequence?
+---@field With fun(self: Engine.TweenSequence, tween: Engine.TweenBase?): Engine.TweenSequence?
 
 ---@class Engine.TweenSequence.Class: Engine.TweenBase.Class
 Engine.TweenSequence = {}
@@ -1676,21 +1676,21 @@ Engine.TweenSequence = {}
 ---@class Engine.Tweens
 
 ---@class Engine.Tweens.Class: Class
----@field Move fun(arg1: Engine.Transform, arg2: Engine.Vector3|Engine.Vector2|table, arg3: number): Engine.ValueTween?
----@field MoveX fun(arg1: Engine.Transform, arg2: number, arg3: number): Engine.ValueTween?
----@field MoveY fun(arg1: Engine.Transform, arg2: number, arg3: number): Engine.ValueTween?
----@field MoveAlong fun(arg1: Engine.Transform, arg2: (Engine.Vector3|Engine.Vector2|table)[], arg3: number): Engine.ValueTween?
----@field MoveAnchored fun(arg1: Engine.Transform, arg2: Engine.Vector2|Engine.Vector3|table, arg3: number): Engine.ValueTween?
----@field MoveAnchoredX fun(arg1: Engine.Transform, arg2: number, arg3: number): Engine.ValueTween?
----@field MoveAnchoredY fun(arg1: Engine.Transform, arg2: number, arg3: number): Engine.ValueTween?
----@field MoveInWorld fun(arg1: Engine.Transform, arg2: Engine.Vector3|Engine.Vector2|table, arg3: number): Engine.ValueTween?
----@field Scale fun(arg1: Engine.Transform, arg2: Engine.Vector3|Engine.Vector2|table, arg3: number): Engine.ValueTween?
+---@field Move fun(target: Engine.Transform, to: Engine.Vector3|Engine.Vector2|table, seconds: number): Engine.ValueTween?
+---@field MoveX fun(target: Engine.Transform, to: number, seconds: number): Engine.ValueTween?
+---@field MoveY fun(target: Engine.Transform, to: number, seconds: number): Engine.ValueTween?
+---@field MoveAlong fun(target: Engine.Transform, waypoints: (Engine.Vector3|Engine.Vector2|table)[], seconds: number): Engine.ValueTween?
+---@field MoveAnchored fun(target: Engine.Transform, to: Engine.Vector2|Engine.Vector3|table, seconds: number): Engine.ValueTween?
+---@field MoveAnchoredX fun(target: Engine.Transform, to: number, seconds: number): Engine.ValueTween?
+---@field MoveAnchoredY fun(target: Engine.Transform, to: number, seconds: number): Engine.ValueTween?
+---@field MoveInWorld fun(target: Engine.Transform, to: Engine.Vector3|Engine.Vector2|table, seconds: number): Engine.ValueTween?
+---@field Scale fun(target: Engine.Transform, to: Engine.Vector3|Engine.Vector2|table, seconds: number): Engine.ValueTween?
 ---@field Sequence fun(): Engine.TweenSequence?
----@field Kill fun(arg1: Engine.Transform)
+---@field Kill fun(target: Engine.Transform)
 Engine.Tweens = {}
 
 ---@class Engine.ValueTween: Engine.TweenBase
----@field From fun(self: Engine.ValueTween, arg1: boolean?): Engine.ValueTween?
+---@field From fun(self: Engine.ValueTween, relative: boolean?): Engine.ValueTween?
 
 ---@class Engine.ValueTween.Class: Engine.TweenBase.Class
 Engine.ValueTween = {}
@@ -1707,16 +1707,16 @@ Engine.ValueTween = {}
 ---@class Engine.Vector2.Class: Class
 ---@field zero Engine.Vector2 # read-only
 ---@field one Engine.Vector2 # read-only
----@field Distance fun(arg1: Engine.Vector2|Engine.Vector3|table, arg2: Engine.Vector2|Engine.Vector3|table): number
----@field op_Addition fun(arg1: Engine.Vector2|Engine.Vector3|table, arg2: Engine.Vector2|Engine.Vector3|table): Engine.Vector2
----@field op_Subtraction fun(arg1: Engine.Vector2|Engine.Vector3|table, arg2: Engine.Vector2|Engine.Vector3|table): Engine.Vector2
----@field op_Multiply fun(arg1: Engine.Vector2|Engine.Vector3|table, arg2: number): Engine.Vector2
----@field op_Multiply fun(arg1: number, arg2: Engine.Vector2|Engine.Vector3|table): Engine.Vector2
----@field op_Division fun(arg1: Engine.Vector2|Engine.Vector3|table, arg2: number): Engine.Vector2
----@field op_UnaryNegation fun(arg1: Engine.Vector2|Engine.Vector3|table): Engine.Vector2
----@field op_Equality fun(arg1: Engine.Vector2|Engine.Vector3|table, arg2: Engine.Vector2|Engine.Vector3|table): boolean
+---@field Distance fun(a: Engine.Vector2|Engine.Vector3|table, b: Engine.Vector2|Engine.Vector3|table): number
+---@field op_Addition fun(a: Engine.Vector2|Engine.Vector3|table, b: Engine.Vector2|Engine.Vector3|table): Engine.Vector2
+---@field op_Subtraction fun(a: Engine.Vector2|Engine.Vector3|table, b: Engine.Vector2|Engine.Vector3|table): Engine.Vector2
+---@field op_Multiply fun(vector: Engine.Vector2|Engine.Vector3|table, factor: number): Engine.Vector2
+---@field op_Multiply fun(factor: number, vector: Engine.Vector2|Engine.Vector3|table): Engine.Vector2
+---@field op_Division fun(vector: Engine.Vector2|Engine.Vector3|table, divisor: number): Engine.Vector2
+---@field op_UnaryNegation fun(vector: Engine.Vector2|Engine.Vector3|table): Engine.Vector2
+---@field op_Equality fun(a: Engine.Vector2|Engine.Vector3|table, b: Engine.Vector2|Engine.Vector3|table): boolean
 ---@overload fun(): Engine.Vector2?
----@overload fun(arg1: number, arg2: number): Engine.Vector2?
+---@overload fun(x: number, y: number): Engine.Vector2?
 Engine.Vector2 = {}
 
 ---@class Engine.Vector3
@@ -1732,16 +1732,16 @@ Engine.Vector2 = {}
 ---@class Engine.Vector3.Class: Class
 ---@field zero Engine.Vector3 # read-only
 ---@field one Engine.Vector3 # read-only
----@field Distance fun(arg1: Engine.Vector3|Engine.Vector2|table, arg2: Engine.Vector3|Engine.Vector2|table): number
----@field op_Addition fun(arg1: Engine.Vector3|Engine.Vector2|table, arg2: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
----@field op_Subtraction fun(arg1: Engine.Vector3|Engine.Vector2|table, arg2: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
----@field op_Multiply fun(arg1: Engine.Vector3|Engine.Vector2|table, arg2: number): Engine.Vector3
----@field op_Multiply fun(arg1: number, arg2: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
----@field op_Division fun(arg1: Engine.Vector3|Engine.Vector2|table, arg2: number): Engine.Vector3
----@field op_UnaryNegation fun(arg1: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
----@field op_Equality fun(arg1: Engine.Vector3|Engine.Vector2|table, arg2: Engine.Vector3|Engine.Vector2|table): boolean
+---@field Distance fun(a: Engine.Vector3|Engine.Vector2|table, b: Engine.Vector3|Engine.Vector2|table): number
+---@field op_Addition fun(a: Engine.Vector3|Engine.Vector2|table, b: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
+---@field op_Subtraction fun(a: Engine.Vector3|Engine.Vector2|table, b: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
+---@field op_Multiply fun(vector: Engine.Vector3|Engine.Vector2|table, factor: number): Engine.Vector3
+---@field op_Multiply fun(factor: number, vector: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
+---@field op_Division fun(vector: Engine.Vector3|Engine.Vector2|table, divisor: number): Engine.Vector3
+---@field op_UnaryNegation fun(vector: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
+---@field op_Equality fun(a: Engine.Vector3|Engine.Vector2|table, b: Engine.Vector3|Engine.Vector2|table): boolean
 ---@overload fun(): Engine.Vector3?
----@overload fun(arg1: number, arg2: number, arg3: number): Engine.Vector3?
+---@overload fun(x: number, y: number, z: number): Engine.Vector3?
 Engine.Vector3 = {}
 
 ---@class Engine.VerticalLayoutGroup: Engine.LayoutGroup
@@ -1764,13 +1764,13 @@ Engine.WaitForEndOfFrame = {}
 ---@class Engine.WaitForSeconds
 
 ---@class Engine.WaitForSeconds.Class: Class
----@overload fun(arg1: number): Engine.WaitForSeconds?
+---@overload fun(seconds: number): Engine.WaitForSeconds?
 Engine.WaitForSeconds = {}
 
 ---@class Engine.WaitForSecondsRealtime
 
 ---@class Engine.WaitForSecondsRealtime.Class: Class
----@overload fun(arg1: number): Engine.WaitForSecondsRealtime?
+---@overload fun(seconds: number): Engine.WaitForSecondsRealtime?
 Engine.WaitForSecondsRealtime = {}
 
 ---@class Engine.Wiring
@@ -2743,24 +2743,24 @@ Store = {}
 ---@field Millisecond integer # read-only
 ---@field ToLocalTime fun(self: System.DateTime): System.DateTime
 ---@field ToUniversalTime fun(self: System.DateTime): System.DateTime
----@field ToString fun(self: System.DateTime, arg1: string?): string
+---@field ToString fun(self: System.DateTime, pattern: string?): string
 ---@operator add(System.TimeSpan): System.DateTime
 ---@operator sub(System.TimeSpan): System.DateTime
 ---@operator sub(System.DateTime): System.TimeSpan
 
 ---@class System.DateTime.Class: Class
----@field op_Addition fun(arg1: System.DateTime, arg2: System.TimeSpan): System.DateTime
----@field op_Subtraction fun(arg1: System.DateTime, arg2: System.TimeSpan): System.DateTime
----@field op_Subtraction fun(arg1: System.DateTime, arg2: System.DateTime): System.TimeSpan
----@field op_Equality fun(arg1: System.DateTime, arg2: System.DateTime): boolean
----@field op_LessThan fun(arg1: System.DateTime, arg2: System.DateTime): boolean
----@field op_LessThanOrEqual fun(arg1: System.DateTime, arg2: System.DateTime): boolean
+---@field op_Addition fun(a: System.DateTime, b: System.TimeSpan): System.DateTime
+---@field op_Subtraction fun(a: System.DateTime, b: System.TimeSpan): System.DateTime
+---@field op_Subtraction fun(a: System.DateTime, b: System.DateTime): System.TimeSpan
+---@field op_Equality fun(a: System.DateTime, b: System.DateTime): boolean
+---@field op_LessThan fun(a: System.DateTime, b: System.DateTime): boolean
+---@field op_LessThanOrEqual fun(a: System.DateTime, b: System.DateTime): boolean
 ---@field Now System.DateTime # read-only
 ---@field UtcNow System.DateTime # read-only
 ---@overload fun(): System.DateTime?
----@overload fun(arg1: integer): System.DateTime?
----@overload fun(arg1: integer, arg2: integer, arg3: integer): System.DateTime?
----@overload fun(arg1: integer, arg2: integer, arg3: integer, arg4: integer, arg5: integer, arg6: integer): System.DateTime?
+---@overload fun(ticks: integer): System.DateTime?
+---@overload fun(year: integer, month: integer, day: integer): System.DateTime?
+---@overload fun(year: integer, month: integer, day: integer, hour: integer, minute: integer, second: integer): System.DateTime?
 System.DateTime = {}
 
 ---@enum System.Encoding
@@ -2808,19 +2808,19 @@ System.String = {}
 ---@operator sub(System.TimeSpan): System.TimeSpan
 
 ---@class System.TimeSpan.Class: Class
----@field op_Addition fun(arg1: System.TimeSpan, arg2: System.TimeSpan): System.TimeSpan
----@field op_Subtraction fun(arg1: System.TimeSpan, arg2: System.TimeSpan): System.TimeSpan
----@field op_Equality fun(arg1: System.TimeSpan, arg2: System.TimeSpan): boolean
----@field op_LessThan fun(arg1: System.TimeSpan, arg2: System.TimeSpan): boolean
----@field op_LessThanOrEqual fun(arg1: System.TimeSpan, arg2: System.TimeSpan): boolean
----@field FromDays fun(arg1: number): System.TimeSpan
----@field FromHours fun(arg1: number): System.TimeSpan
----@field FromMinutes fun(arg1: number): System.TimeSpan
----@field FromSeconds fun(arg1: number): System.TimeSpan
----@field FromMilliseconds fun(arg1: number): System.TimeSpan
----@field op_UnaryNegation fun(arg1: System.TimeSpan): System.TimeSpan
+---@field op_Addition fun(a: System.TimeSpan, b: System.TimeSpan): System.TimeSpan
+---@field op_Subtraction fun(a: System.TimeSpan, b: System.TimeSpan): System.TimeSpan
+---@field op_Equality fun(a: System.TimeSpan, b: System.TimeSpan): boolean
+---@field op_LessThan fun(a: System.TimeSpan, b: System.TimeSpan): boolean
+---@field op_LessThanOrEqual fun(a: System.TimeSpan, b: System.TimeSpan): boolean
+---@field FromDays fun(days: number): System.TimeSpan
+---@field FromHours fun(hours: number): System.TimeSpan
+---@field FromMinutes fun(minutes: number): System.TimeSpan
+---@field FromSeconds fun(seconds: number): System.TimeSpan
+---@field FromMilliseconds fun(milliseconds: number): System.TimeSpan
+---@field op_UnaryNegation fun(span: System.TimeSpan): System.TimeSpan
 ---@overload fun(): System.TimeSpan?
----@overload fun(arg1: integer): System.TimeSpan?
+---@overload fun(ticks: integer): System.TimeSpan?
 System.TimeSpan = {}
 
 ---@class System.Uri

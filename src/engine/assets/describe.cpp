@@ -26,22 +26,31 @@ void DescribeEngineAssets(reflect::Registry& registry) {
 
   registry.Class<Resources>("Engine.Resources")
       .Function("Load", [](std::string_view path) { return Resources::Load(path); })
+      .Names("path")
       .Function("Load",
                 [](std::string_view path, const Type& type) { return Resources::Load(path, type); })
-      .Function("LoadAsync", Resources::LoadAsync);
+      .Names("path, type")
+      .Function("LoadAsync", Resources::LoadAsync)
+      .Names("path, type");
 
   registry.Class<AssetBundle, Asset>("Engine.AssetBundle")
       .Function("FromBytes", AssetBundle::FromBytes)
+      .Names("zip, name")
       .Function("FromFile", AssetBundle::FromFile)
+      .Names("path")
       .Function("FromBytesAsync", AssetBundle::FromBytesAsync)
+      .Names("zip, name")
       .Function("FromFileAsync", AssetBundle::FromFileAsync)
+      .Names("path")
       .Function("UnloadAll", AssetBundle::UnloadAll)
       .Property("assetPaths", &AssetBundle::AssetPaths)
       .Method("Load", &AssetBundle::Load)
+      .Names("path, type")
       .Method("Load",
               [](AssetBundle& self, std::string_view path) {
                 return self.Load(path, reflect::TypeOf<Asset>());
               })
+      .Names("path")
       .Method("Unload", &AssetBundle::Unload);
 }
 

@@ -25,13 +25,19 @@ void DescribeScreen(Registry& registry) {
       .StaticProperty("safeArea", Screen::SafeArea)
       .Function("Capture", [] { return CaptureScreen(); })
       .Function("Capture", WithParameters<int, int, int, int>(CaptureScreen))
+      .Names("x, y, width, height")
       .Function("Raycast", Raycast)
+      .Names("screenPoint")
       .Function("ToWorldPoint", ScreenToWorld)
+      .Names("screenPoint")
       .Function("FromWorldPoint", WorldToScreen)
+      .Names("worldPoint")
       .Function("ToLocalPoint", ScreenPointToLocalPoint)
-      .Function("RectangleContainsPoint", RectangleContainsScreenPoint);
+      .Names("transform, screenPoint")
+      .Function("RectangleContainsPoint", RectangleContainsScreenPoint)
+      .Names("transform, screenPoint");
 
-  registry.Extend<Application>().Function("OpenURL", OpenAddress);
+  registry.Extend<Application>().Function("OpenURL", OpenAddress).Names("address");
 
   registry.Enum<CameraClearFlags>(
       "Engine.CameraClearFlags",
@@ -44,6 +50,7 @@ void DescribeScreen(Registry& registry) {
       .Field("backgroundColor", &Camera::backgroundColor)
       .Property("pixelRect", &Camera::PixelRect)
       .Method("ViewportToWorldPoint", &Camera::ViewportToWorldPoint)
+      .Names("point")
       .StaticProperty("main", Camera::Main);
 }
 
@@ -87,9 +94,13 @@ void DescribeGraphics(Registry& registry) {
       .Field("mainTextureOffset", &Material::mainTextureOffset)
       .Field("mainTextureScale", &Material::mainTextureScale)
       .Method("HasProperty", &Material::HasProperty)
+      .Names("property")
       .Method("SetColor", &Material::SetColor)
+      .Names("property, value")
       .Method("SetTextureOffset", &Material::SetTextureOffset)
-      .Method("SetTextureScale", &Material::SetTextureScale);
+      .Names("property, offset")
+      .Method("SetTextureScale", &Material::SetTextureScale)
+      .Names("property, scale");
 
   registry.Class<Graphic, Behaviour>("Engine.Graphic")
       .Field("color", &Graphic::color)

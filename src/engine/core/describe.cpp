@@ -26,13 +26,21 @@ reflect::Description<Vector> DescribeVector(Registry& registry, std::string_view
       .Constant("zero", Vector(0))
       .Constant("one", Vector(1))
       .Function("Distance", [](Vector a, Vector b) { return glm::distance(a, b); })
+      .Names("a, b")
       .Function("op_Addition", [](Vector a, Vector b) { return a + b; })
+      .Names("a, b")
       .Function("op_Subtraction", [](Vector a, Vector b) { return a - b; })
+      .Names("a, b")
       .Function("op_Multiply", [](Vector vector, float factor) { return vector * factor; })
+      .Names("vector, factor")
       .Function("op_Multiply", [](float factor, Vector vector) { return vector * factor; })
+      .Names("factor, vector")
       .Function("op_Division", [](Vector vector, float divisor) { return vector / divisor; })
+      .Names("vector, divisor")
       .Function("op_UnaryNegation", [](Vector vector) { return -vector; })
+      .Names("vector")
       .Function("op_Equality", [](Vector a, Vector b) { return a == b; })
+      .Names("a, b")
       .Method("ToString", [](const Vector& vector) {
         return fmt::format("({})", fmt::join(std::span(&vector.x, Vector::length()), ", "));
       });
@@ -47,9 +55,11 @@ Color ParseColor(const std::string& text) {
 void DescribeMath(Registry& registry) {
   DescribeVector<Vector2>(registry, "Engine.Vector2")
       .Constructor<float, float>()
+      .Names("x, y")
       .ConvertsFrom([](Vector3 vector) { return Vector2(vector); });
   DescribeVector<Vector3>(registry, "Engine.Vector3")
       .Constructor<float, float, float>()
+      .Names("x, y, z")
       .Field("z", &Vector3::z)
       .ConvertsFrom([](Vector2 vector) { return Vector3(vector, 0); });
 
@@ -59,6 +69,7 @@ void DescribeMath(Registry& registry) {
                 [](float x, float y, float z) {
                   return FromEulerAngles({x, y, z});
                 })
+      .Names("x, y, z")
       .Property("eulerAngles", ToEulerAngles);
 
   registry.Class<Color>("Engine.Color")
@@ -66,7 +77,9 @@ void DescribeMath(Registry& registry) {
       .Constructor([](float r, float g, float b, std::optional<float> a) {
         return Color{r, g, b, a.value_or(1)};
       })
+      .Names("r, g, b, a")
       .Constructor(ParseColor)
+      .Names("text")
       .ConvertsFrom(ParseColor)
       .Field("r", &Color::r)
       .Field("g", &Color::g)
@@ -75,19 +88,23 @@ void DescribeMath(Registry& registry) {
       .Constant("white", kWhite)
       .Constant("black", kBlack)
       .Constant("clear", kTransparent)
-      .Function("op_Equality", [](Color a, Color b) { return a == b; });
+      .Function("op_Equality", [](Color a, Color b) { return a == b; })
+      .Names("a, b");
 
   registry.Class<Rect>("Engine.Rect")
       .Record()
       .Constructor([](float x, float y, float width, float height) {
         return Rect{x, y, width, height};
       })
+      .Names("x, y, width, height")
       .Field("x", &Rect::x)
       .Field("y", &Rect::y)
       .Field("width", &Rect::width)
       .Field("height", &Rect::height)
       .Method("Contains", &Rect::Contains)
-      .Function("op_Equality", [](Rect a, Rect b) { return a == b; });
+      .Names("point")
+      .Function("op_Equality", [](Rect a, Rect b) { return a == b; })
+      .Names("a, b");
 }
 
 template <class T, auto kGet>
@@ -98,13 +115,21 @@ T GetPreference(const std::string& key, std::optional<T> fallback) {
 void DescribePlayerPrefs(Registry& registry) {
   registry.Class<PlayerPrefs>("Engine.PlayerPrefs")
       .Function("GetInt", GetPreference<int, PlayerPrefs::GetInt>)
+      .Names("key, fallback")
       .Function("GetFloat", GetPreference<float, PlayerPrefs::GetFloat>)
+      .Names("key, fallback")
       .Function("GetString", GetPreference<std::string, PlayerPrefs::GetString>)
+      .Names("key, fallback")
       .Function("SetInt", PlayerPrefs::SetInt)
+      .Names("key, value")
       .Function("SetFloat", PlayerPrefs::SetFloat)
+      .Names("key, value")
       .Function("SetString", PlayerPrefs::SetString)
+      .Names("key, value")
       .Function("HasKey", PlayerPrefs::HasKey)
+      .Names("key")
       .Function("DeleteKey", PlayerPrefs::DeleteKey)
+      .Names("key")
       .Function("DeleteAll", PlayerPrefs::DeleteAll)
       .Function("Save", PlayerPrefs::Save);
 }
@@ -122,8 +147,11 @@ void DescribeEngineCore(Registry& registry) {
 
   registry.Class<Log>("Engine.Log")
       .Function("Info", LogValue<LogType::Log>)
+      .Names("message")
       .Function("Warning", LogValue<LogType::Warning>)
-      .Function("Error", LogValue<LogType::Error>);
+      .Names("message")
+      .Function("Error", LogValue<LogType::Error>)
+      .Names("message");
 
   registry.Class<Time>("Engine.Time")
       .StaticProperty("deltaTime", Time::DeltaTime)

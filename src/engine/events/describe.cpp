@@ -24,7 +24,9 @@ void DescribeListeners(Registry& registry) {
                 return self.listeners.Add(
                     [listener](std::span<const Value> arguments) { listener->Call(arguments); });
               })
+      .Names("listener")
       .Method("RemoveListener", [](ListenerList& self, Id id) { self.listeners.Remove(id); })
+      .Names("id")
       .Method("RemoveAllListeners", [](ListenerList& self) { self.listeners.Clear(); })
       .Method("Invoke", [](ListenerList& self, reflect::Rest arguments) { self.Raise(arguments); });
 
@@ -91,7 +93,8 @@ void DescribeControls(Registry& registry) {
       .Field("graphic", &Toggle::graphic)
       .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOn)
       .TemplateField("isOn", &Toggle::IsOn, &Toggle::SetIsOnWithoutNotify)
-      .Method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify);
+      .Method("SetIsOnWithoutNotify", &Toggle::SetIsOnWithoutNotify)
+      .Names("on");
   DescribeEvent(registry, "onValueChanged", &Toggle::onValueChanged);
 
   registry.Class<Slider, Behaviour>("Engine.Slider")
@@ -125,10 +128,15 @@ void DescribeScrollViews(Registry& registry) {
                 &ScrollRect::SetVerticalNormalizedPosition)
       .Method("StopMovement", &ScrollRect::StopMovement)
       .Method("OnScroll", &ScrollRect::OnScroll)
+      .Names("event")
       .Method("OnInitializePotentialDrag", &ScrollRect::OnInitializePotentialDrag)
+      .Names("event")
       .Method("OnBeginDrag", &ScrollRect::OnBeginDrag)
+      .Names("event")
       .Method("OnDrag", &ScrollRect::OnDrag)
-      .Method("OnEndDrag", &ScrollRect::OnEndDrag);
+      .Names("event")
+      .Method("OnEndDrag", &ScrollRect::OnEndDrag)
+      .Names("event");
   DescribeEvent(registry, "onValueChanged", &ScrollRect::onValueChanged);
 
   registry.Class<PageSnapper, Behaviour>("Engine.PageSnapper")
@@ -143,7 +151,9 @@ void DescribeScrollViews(Registry& registry) {
       .Property("pageWidth", &PageSnapper::PageWidth)
       .Property("currentPage", &PageSnapper::CurrentPage)
       .Method("AddPage", &PageSnapper::AddPage)
+      .Names("page")
       .Method("GoToPage", &PageSnapper::GoToPage)
+      .Names("page")
       .Method("NextPage", &PageSnapper::NextPage)
       .Method("PreviousPage", &PageSnapper::PreviousPage);
   DescribeEvent(registry, "onPageChanged", &PageSnapper::onPageChanged);

@@ -82,7 +82,8 @@ void DescribeLayout(Registry& registry) {
                                             {"PreferredSize", FitMode::PreferredSize}});
 
   registry.Class<LayoutRebuild>("Engine.LayoutRebuild")
-      .Function("Immediately", LayoutRebuild::Immediately);
+      .Function("Immediately", LayoutRebuild::Immediately)
+      .Names("root");
   registry.Class<LayoutController, Behaviour>("Engine.LayoutController");
   DescribeLayoutElement(registry);
   DescribeLayoutGroups(registry);

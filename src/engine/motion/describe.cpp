@@ -35,8 +35,10 @@ void DescribeEases(Registry& registry) {
   registry.Class<AnimationCurve>("Engine.AnimationCurve")
       .Record()
       .Constructor<std::vector<CurveKey>>()
+      .Names("keys")
       .Field("keys", &AnimationCurve::Keys, &AnimationCurve::SetKeys)
-      .Method("Evaluate", &AnimationCurve::Evaluate);
+      .Method("Evaluate", &AnimationCurve::Evaluate)
+      .Names("time");
 }
 
 template <TweenEvent kEvent>
@@ -51,23 +53,38 @@ void DescribeTweens(Registry& registry) {
       .Property("isComplete", &TweenBase::IsComplete)
       .Property("duration", &TweenBase::Duration)
       .Method("SetEase", WithParameters<Ease>(&TweenBase::SetEase))
+      .Names("ease")
       .Method("SetEase", WithParameters<TweenBase::EaseFunction>(&TweenBase::SetEase))
+      .Names("ease(progress)")
       .Method("SetEase", WithParameters<AnimationCurve>(&TweenBase::SetEase))
+      .Names("curve")
       .Method("SetDelay", &TweenBase::SetDelay)
+      .Names("seconds")
       .Method("SetLoops",
               [](TweenBase& self, int count, std::optional<bool> alternate) {
                 return self.SetLoops(count, alternate.value_or(false));
               })
+      .Names("count, alternate")
       .Method("SetAutoKill", &TweenBase::SetAutoKill)
+      .Names("kill")
       .Method("OnStart", On<TweenEvent::Start>)
+      .Names("callback")
       .Method("OnPlay", On<TweenEvent::Play>)
+      .Names("callback")
       .Method("OnUpdate", On<TweenEvent::Update>)
+      .Names("callback")
       .Method("OnStepComplete", On<TweenEvent::StepComplete>)
+      .Names("callback")
       .Method("OnComplete", On<TweenEvent::Complete>)
+      .Names("callback")
       .Method("OnPause", On<TweenEvent::Pause>)
+      .Names("callback")
       .Method("OnRewind", On<TweenEvent::Rewind>)
+      .Names("callback")
       .Method("OnKill", On<TweenEvent::Kill>)
+      .Names("callback")
       .Method("OnWaypointChange", &TweenBase::OnWaypoint)
+      .Names("callback(index)")
       .Method("Play", &TweenBase::Play)
       .Method("Pause", &TweenBase::Pause)
       .Method("Rewind", &TweenBase::Rewind)
@@ -75,28 +92,44 @@ void DescribeTweens(Registry& registry) {
       .Method("Kill", &TweenBase::Kill);
 
   registry.Class<ValueTween, TweenBase>("Engine.ValueTween")
-      .Method("From", [](ValueTween& self, std::optional<bool> relative) {
-        return self.From(relative.value_or(false));
-      });
+      .Method("From",
+              [](ValueTween& self, std::optional<bool> relative) {
+                return self.From(relative.value_or(false));
+              })
+      .Names("relative");
 
   registry.Class<TweenSequence, TweenBase>("Engine.TweenSequence")
       .Method("Then", &TweenSequence::Then)
+      .Names("tween")
       .Method("ThenWait", &TweenSequence::ThenWait)
+      .Names("seconds")
       .Method("ThenCall", &TweenSequence::ThenCall)
-      .Method("With", &TweenSequence::With);
+      .Names("callback")
+      .Method("With", &TweenSequence::With)
+      .Names("tween");
 
   registry.Class<Tweens>("Engine.Tweens")
       .Function("Move", Tweens::Move)
+      .Names("target, to, seconds")
       .Function("MoveX", Tweens::MoveX)
+      .Names("target, to, seconds")
       .Function("MoveY", Tweens::MoveY)
+      .Names("target, to, seconds")
       .Function("MoveAlong", Tweens::MoveAlong)
+      .Names("target, waypoints, seconds")
       .Function("MoveAnchored", Tweens::MoveAnchored)
+      .Names("target, to, seconds")
       .Function("MoveAnchoredX", Tweens::MoveAnchoredX)
+      .Names("target, to, seconds")
       .Function("MoveAnchoredY", Tweens::MoveAnchoredY)
+      .Names("target, to, seconds")
       .Function("MoveInWorld", Tweens::MoveInWorld)
+      .Names("target, to, seconds")
       .Function("Scale", Tweens::Scale)
+      .Names("target, to, seconds")
       .Function("Sequence", Tweens::Sequence)
-      .Function("Kill", Tweens::Kill);
+      .Function("Kill", Tweens::Kill)
+      .Names("target");
 
   registry.Enum<TweenProperty>("Engine.TweenProperty",
                                {{"LocalPosition", TweenProperty::LocalPosition},
@@ -127,6 +160,7 @@ reflect::Description<Player> DescribePlayer(Registry& registry, std::string_view
   return registry.Class<Player, Behaviour>(name)
       .Property("isPlaying", &Player::IsPlaying)
       .Method("Play", &Player::Play)
+      .Names("name")
       .Method("Stop", &Player::Stop);
 }
 

@@ -9,14 +9,20 @@ namespace rivelane {
 void DescribePictures(reflect::Registry& registry) {
   registry.Class<Texture, Asset>("Engine.Texture")
       .Constructor<int, int>()
+      .Names("width, height")
       .Function("Decode", Texture::Decode)
+      .Names("file")
       .Property("width", &Texture::Width)
       .Property("height", &Texture::Height)
       .Method("GetPixel", &Texture::GetPixel)
+      .Names("x, y")
       .Method("GetPixelBilinear", &Texture::GetPixelBilinear)
+      .Names("u, v")
       .Method("SetPixel", &Texture::SetPixel)
+      .Names("x, y, color")
       .Method("EncodeToPNG", &Texture::EncodeToPNG)
-      .Method("EncodeToJPG", &Texture::EncodeToJPG);
+      .Method("EncodeToJPG", &Texture::EncodeToJPG)
+      .Names("quality");
 
   registry.Class<SpriteBorder>("Engine.SpriteBorder")
       .Record()
@@ -28,6 +34,7 @@ void DescribePictures(reflect::Registry& registry) {
   registry.Class<Sprite, Asset>("Engine.Sprite")
       .Record()
       .Constructor<Shared<Texture>>()
+      .Names("texture")
       .Field("texture", &Sprite::texture)
       .Field("border", &Sprite::border);
 }

@@ -35,15 +35,18 @@ reflect::Description<T> DescribeSceneMember(Registry& registry, std::string_view
       .Property("transform", &T::GetTransform)
       .Method("GetComponent",
               [](T& self, const Type& type) { return ObjectOf(self).GetComponent(type); })
+      .Names("type")
       .Method("GetComponentsInChildren",
               [](T& self, const Type& type, std::optional<bool> include_inactive) {
                 return FindBelow(ObjectOf(self), type, include_inactive);
               })
+      .Names("type, includeInactive")
       .Method("GetComponentInChildren",
               [](T& self, const Type& type, std::optional<bool> include_inactive) {
                 const auto found = FindBelow(ObjectOf(self), type, include_inactive);
                 return found.empty() ? nullptr : found.front();
-              });
+              })
+      .Names("type, includeInactive");
 }
 
 void DescribeTransform(Registry& registry) {
@@ -74,15 +77,22 @@ void DescribeTransform(Registry& registry) {
               [](Transform& self, Ref<Transform> parent, std::optional<bool> keep_world) {
                 self.SetParent(parent, keep_world.value_or(true));
               })
+      .Names("parent, keepWorld")
       .Method("IsChildOf", &Transform::IsChildOf)
+      .Names("ancestor")
       .Method("GetChild", &Transform::GetChild)
+      .Names("index")
       .Method("Find", &Transform::Find)
+      .Names("path")
       .Method("GetSiblingIndex", &Transform::GetSiblingIndex)
       .Method("SetSiblingIndex", &Transform::SetSiblingIndex)
+      .Names("index")
       .Method("SetAsFirstSibling", &Transform::SetAsFirstSibling)
       .Method("SetAsLastSibling", &Transform::SetAsLastSibling)
       .Method("TransformPoint", &Transform::TransformPoint)
-      .Method("InverseTransformPoint", &Transform::InverseTransformPoint);
+      .Names("localPoint")
+      .Method("InverseTransformPoint", &Transform::InverseTransformPoint)
+      .Names("worldPoint");
 }
 
 }  // namespace
@@ -93,25 +103,33 @@ void DescribeScene(Registry& registry) {
       .Function(
           "IsAlive", [](Ref<Object> object) { return static_cast<bool>(object); },
           reflect::TakesDestroyed())
+      .Names("object")
       .Function("Destroy", Scene::Destroy, reflect::TakesDestroyed())
+      .Names("target")
       .Function("DestroyImmediate", Scene::DestroyImmediate, reflect::TakesDestroyed())
+      .Names("target")
       .Function("DontDestroyOnLoad", Scene::DontDestroyOnLoad)
-      .Function("Instantiate", [](const Template& original, Ref<Transform> parent) {
-        return original.Instantiate(parent);
-      });
+      .Names("object")
+      .Function("Instantiate", [](const Template& original,
+                                  Ref<Transform> parent) { return original.Instantiate(parent); })
+      .Names("original, parent");
 
   DescribeSceneMember<GameObject>(registry, "Engine.GameObject")
       .Constructor(
           [](const std::optional<std::string>& name, Ref<Transform> parent) -> GameObject& {
             return GameObject::Create(name.value_or("GameObject"), parent);
           })
+      .Names("name, parent")
       .Property("layer", &GameObject::layer)
       .Property("activeSelf", &GameObject::IsActiveSelf)
       .Property("activeInHierarchy", &GameObject::IsActiveInHierarchy)
       .Method("SetActive", &GameObject::SetActive)
+      .Names("active")
       .Method("AddComponent",
               [](GameObject& self, const Type& type) { return self.AddComponent(type); })
-      .Function("Find", Scene::Find);
+      .Names("type")
+      .Function("Find", Scene::Find)
+      .Names("path");
 
   DescribeSceneMember<Component>(registry, "Engine.Component");
   DescribeTransform(registry);
@@ -120,12 +138,16 @@ void DescribeScene(Registry& registry) {
       .Field("enabled", &Behaviour::IsEnabled, &Behaviour::SetEnabled)
       .Property("isActiveAndEnabled", &Behaviour::IsActiveAndEnabled)
       .Method("StartCoroutine", &Behaviour::StartCoroutine)
+      .Names("routine")
       .Method("StopCoroutine", WithParameters<const Routine&>(&Behaviour::StopCoroutine))
+      .Names("routine")
       .Method("StopCoroutine", WithParameters<const Shared<Coroutine>&>(&Behaviour::StopCoroutine))
+      .Names("coroutine")
       .Method("StopAllCoroutines", &Behaviour::StopAllCoroutines);
 
   registry.Class<Scene>("Engine.Scene")
       .Function("Load", Scene::Load)
+      .Names("name")
       .StaticProperty("objectCount", Scene::CountObjects);
 }
 
