@@ -41,9 +41,9 @@ AdMob = {}
 ---@class AnimationHelper
 
 ---@class AnimationHelper.Class: Class
----@field Play fun(arg1: Engine.Animation?, arg2: Engine.Behaviour?, arg3: string, arg4: number): Engine.AnimationState?
----@field PlayAsync fun(arg1: Engine.Animation?, arg2: Engine.Behaviour?, arg3: string, arg4: number): CoroutineEx?
----@field PlayAsyncCoroutine fun(arg1: Engine.Animation?, arg2: Engine.Behaviour?, arg3: string, arg4: number): Engine.Routine?
+---@field Play fun(animation: Engine.Animation?, parent: Engine.Behaviour?, name: string, normalizedTime: number): Engine.AnimationState?
+---@field PlayAsync fun(animation: Engine.Animation?, parent: Engine.Behaviour?, name: string, normalizedTime: number): CoroutineEx?
+---@field PlayAsyncCoroutine fun(animation: Engine.Animation?, parent: Engine.Behaviour?, name: string, normalizedTime: number): Engine.Routine?
 AnimationHelper = {}
 
 ---@class AppleLogin
@@ -205,33 +205,33 @@ AudioType = {
 
 ---@class Bridge.AbbrevationUtility.Class: Class
 ---@field KMBT ListString
----@field ToKMB fun(arg1: integer): string
----@field ToKMB_ChineseSimplified fun(arg1: integer): string
----@field ToKMB_ChineseTraditional fun(arg1: integer): string
+---@field ToKMB fun(num: integer): string
+---@field ToKMB_ChineseSimplified fun(num: integer): string
+---@field ToKMB_ChineseTraditional fun(num: integer): string
 Bridge.AbbrevationUtility = {}
 
 ---@class Bridge.Base64
 
 ---@class Bridge.Base64.Class: Class
----@field Encoding fun(arg1: string, arg2: System.Encoding?): string
----@field Decoding fun(arg1: string, arg2: System.Encoding?): string
+---@field Encoding fun(EncodingText: string, encoding: System.Encoding?): string
+---@field Decoding fun(DecodingText: string, encoding: System.Encoding?): string
 Bridge.Base64 = {}
 
 ---@class Bridge.Bit32
 
 ---@class Bridge.Bit32.Class: Class
----@field Not fun(arg1: integer): integer
----@field LShift fun(arg1: integer, arg2: integer): integer
----@field RShift fun(arg1: integer, arg2: integer): integer
----@field And fun(arg1: integer, arg2: integer): integer
----@field XOR fun(arg1: integer, arg2: integer): integer
----@field OR fun(arg1: integer, arg2: integer): integer
+---@field Not fun(v: integer): integer
+---@field LShift fun(v: integer, count: integer): integer
+---@field RShift fun(v: integer, count: integer): integer
+---@field And fun(a: integer, b: integer): integer
+---@field XOR fun(a: integer, b: integer): integer
+---@field OR fun(a: integer, b: integer): integer
 Bridge.Bit32 = {}
 
 ---@class Bridge.Cache
 
 ---@class Bridge.Cache.Class: Class
----@field GetFullResponse fun(arg1: Web.Request): Web.Response?
+---@field GetFullResponse fun(request: Web.Request): Web.Response?
 Bridge.Cache = {}
 
 ---@class Bridge.Delegates
@@ -242,7 +242,7 @@ Bridge.Delegates = {}
 ---@class Bridge.GZip
 
 ---@class Bridge.GZip.Class: Class
----@field Decompress fun(arg1: Bytes|string): string
+---@field Decompress fun(input: Bytes|string): string
 Bridge.GZip = {}
 
 ---@class Bridge.GoogleUmp
@@ -259,26 +259,26 @@ Bridge.GoogleUmp = {}
 ---@class Bridge.HTTP
 
 ---@class Bridge.HTTP.Class: Class
----@field Post fun(arg1: string, arg2: string): Engine.Routine?
+---@field Post fun(url: string, json: string): Engine.Routine?
 Bridge.HTTP = {}
 
 ---@class Bridge.HandValue
 ---@field Value integer
----@field ShiftLeft fun(self: Bridge.HandValue, arg1: integer): Bridge.HandValue
----@field ShiftRight fun(self: Bridge.HandValue, arg1: integer): Bridge.HandValue
----@field OR fun(self: Bridge.HandValue, arg1: Bridge.HandValue): Bridge.HandValue
----@field AND fun(self: Bridge.HandValue, arg1: Bridge.HandValue): Bridge.HandValue
+---@field ShiftLeft fun(self: Bridge.HandValue, v: integer): Bridge.HandValue
+---@field ShiftRight fun(self: Bridge.HandValue, v: integer): Bridge.HandValue
+---@field OR fun(self: Bridge.HandValue, v: Bridge.HandValue): Bridge.HandValue
+---@field AND fun(self: Bridge.HandValue, v: Bridge.HandValue): Bridge.HandValue
 
 ---@class Bridge.HandValue.Class: Class
 ---@overload fun(): Bridge.HandValue?
----@overload fun(arg1: integer): Bridge.HandValue?
----@overload fun(arg1: string): Bridge.HandValue?
+---@overload fun(value: integer): Bridge.HandValue?
+---@overload fun(text: string): Bridge.HandValue?
 Bridge.HandValue = {}
 
 ---@class Bridge.Helpers
 
 ---@class Bridge.Helpers.Class: Class
----@field GetHostID fun(arg1: string): integer
+---@field GetHostID fun(roomIdStr: string): integer
 Bridge.Helpers = {}
 
 ---@class Bridge.LocalStorage
@@ -289,8 +289,8 @@ Bridge.Helpers = {}
 ---@field FILE_PATH ListString # read-only
 ---@field TRASH_FILE ListString # read-only
 ---@field ENC_KEY ListString # read-only
----@field SetValue fun(arg1: string, arg2: string)
----@field GetValue fun(arg1: string): string
+---@field SetValue fun(field: string, value: string)
+---@field GetValue fun(field: string): string
 Bridge.LocalStorage = {}
 
 ---@class Bridge.LuaBehaviour: Engine.Behaviour
@@ -333,8 +333,8 @@ Bridge.LuaScrollRect = {}
 ---@class Bridge.LuaString
 
 ---@class Bridge.LuaString.Class: Class
----@field Format fun(arg1: string, ...: any): string
----@field Split fun(arg1: string, arg2: string): ListString
+---@field Format fun(str: string, ...: any): string
+---@field Split fun(str: string, separator: string): ListString
 Bridge.LuaString = {}
 
 ---@class Bridge.Platform
@@ -354,27 +354,27 @@ Bridge.TimeUtils = {}
 ---@class Bridge.TweenOps
 
 ---@class Bridge.TweenOps.Class: Class
----@field SetEase fun(arg1: Engine.TweenBase, arg2: Engine.Ease): Engine.TweenBase?
----@field SetEase fun(arg1: Engine.TweenBase, arg2: (fun(arg1: number): number)?): Engine.TweenBase?
----@field SetEase fun(arg1: Engine.TweenBase, arg2: Engine.AnimationCurve|table): Engine.TweenBase?
----@field SetDelay fun(arg1: Engine.TweenBase, arg2: number): Engine.TweenBase?
----@field OnWaypointChange fun(arg1: Engine.TweenBase, arg2: (fun(arg1: integer))?): Engine.TweenBase?
----@field From fun(arg1: Engine.ValueTween, arg2: boolean?): Engine.ValueTween?
----@field OnComplete fun(arg1: Engine.TweenBase, arg2: (fun())?): Engine.TweenBase?
----@field OnKill fun(arg1: Engine.TweenBase, arg2: (fun())?): Engine.TweenBase?
----@field OnPause fun(arg1: Engine.TweenBase, arg2: (fun())?): Engine.TweenBase?
----@field OnPlay fun(arg1: Engine.TweenBase, arg2: (fun())?): Engine.TweenBase?
----@field OnRewind fun(arg1: Engine.TweenBase, arg2: (fun())?): Engine.TweenBase?
----@field OnStart fun(arg1: Engine.TweenBase, arg2: (fun())?): Engine.TweenBase?
----@field OnStepComplete fun(arg1: Engine.TweenBase, arg2: (fun())?): Engine.TweenBase?
----@field OnUpdate fun(arg1: Engine.TweenBase, arg2: (fun())?): Engine.TweenBase?
+---@field SetEase fun(me: Engine.TweenBase, ease: Engine.Ease): Engine.TweenBase?
+---@field SetEase fun(me: Engine.TweenBase, customEase: (fun(progress: number): number)?): Engine.TweenBase?
+---@field SetEase fun(me: Engine.TweenBase, animCurve: Engine.AnimationCurve|table): Engine.TweenBase?
+---@field SetDelay fun(me: Engine.TweenBase, delay: number): Engine.TweenBase?
+---@field OnWaypointChange fun(me: Engine.TweenBase, action: (fun(index: integer))?): Engine.TweenBase?
+---@field From fun(me: Engine.ValueTween, isRelative: boolean?): Engine.ValueTween?
+---@field OnComplete fun(me: Engine.TweenBase, action: (fun())?): Engine.TweenBase?
+---@field OnKill fun(me: Engine.TweenBase, action: (fun())?): Engine.TweenBase?
+---@field OnPause fun(me: Engine.TweenBase, action: (fun())?): Engine.TweenBase?
+---@field OnPlay fun(me: Engine.TweenBase, action: (fun())?): Engine.TweenBase?
+---@field OnRewind fun(me: Engine.TweenBase, action: (fun())?): Engine.TweenBase?
+---@field OnStart fun(me: Engine.TweenBase, action: (fun())?): Engine.TweenBase?
+---@field OnStepComplete fun(me: Engine.TweenBase, action: (fun())?): Engine.TweenBase?
+---@field OnUpdate fun(me: Engine.TweenBase, action: (fun())?): Engine.TweenBase?
 Bridge.TweenOps = {}
 
 ---@class Bridge.UTF8
 
 ---@class Bridge.UTF8.Class: Class
----@field GetBytes fun(arg1: string): Bytes
----@field GetString fun(arg1: Bytes|string): string
+---@field GetBytes fun(text: string): Bytes
+---@field GetString fun(bytes: Bytes|string): string
 Bridge.UTF8 = {}
 
 ---@class ButtonTouchHandler: Engine.Behaviour
@@ -781,12 +781,12 @@ Engine.Alignment = {
 ---@class Engine.Animation: Engine.Behaviour
 ---@field isPlaying boolean # read-only
 ---@field Play fun(self: Engine.Animation, name: string): boolean
----@field Play fun(self: Engine.Animation, arg1: Engine.Behaviour?, arg2: string, arg3: number): Engine.AnimationState?
+---@field Play fun(self: Engine.Animation, parent: Engine.Behaviour?, name: string, normalizedTime: number): Engine.AnimationState?
 ---@field Stop fun(self: Engine.Animation)
 ---@field clips (Engine.AnimationClip?)[]
 ---@field playAutomatically boolean
----@field PlayAsync fun(self: Engine.Animation, arg1: Engine.Behaviour?, arg2: string, arg3: number): CoroutineEx?
----@field GetState fun(self: Engine.Animation, arg1: string): Engine.AnimationState?
+---@field PlayAsync fun(self: Engine.Animation, parent: Engine.Behaviour?, name: string, normalizedTime: number): CoroutineEx?
+---@field GetState fun(self: Engine.Animation, name: string): Engine.AnimationState?
 
 ---@class Engine.Animation.Class: Engine.Behaviour.Class
 Engine.Animation = {}
@@ -886,16 +886,16 @@ Engine.AssetRequest = {}
 ---@field enabled boolean
 ---@field isActiveAndEnabled boolean # read-only
 ---@field StartCoroutine fun(self: Engine.Behaviour, routine: Engine.Routine|function?): Engine.Coroutine?
----@field StartCoroutine fun(self: Engine.Behaviour, arg1: function?): Engine.Coroutine?
+---@field StartCoroutine fun(self: Engine.Behaviour, func: function?): Engine.Coroutine?
 ---@field StopCoroutine fun(self: Engine.Behaviour, routine: Engine.Routine|function?)
 ---@field StopCoroutine fun(self: Engine.Behaviour, coroutine: Engine.Coroutine?)
 ---@field StopAllCoroutines fun(self: Engine.Behaviour)
 ---@field GetSiblingIndex fun(self: Engine.Behaviour): integer
----@field SetSiblingIndex fun(self: Engine.Behaviour, arg1: integer)
+---@field SetSiblingIndex fun(self: Engine.Behaviour, index: integer)
 ---@field SetAsFirstSibling fun(self: Engine.Behaviour)
 ---@field SetAsLastSibling fun(self: Engine.Behaviour)
----@field SetParent fun(self: Engine.Behaviour, arg1: Engine.Component)
----@field WaitAll fun(self: Engine.Behaviour, arg1: (Engine.Routine|function?)[]?): Engine.Routine?
+---@field SetParent fun(self: Engine.Behaviour, parent: Engine.Component)
+---@field WaitAll fun(self: Engine.Behaviour, list: (Engine.Routine|function?)[]?): Engine.Routine?
 
 ---@class Engine.Behaviour.Class: Engine.Component.Class
 Engine.Behaviour = {}
@@ -987,29 +987,29 @@ Engine.Color = {}
 ---@field GetComponent fun(self: Engine.Component, type: Class): Engine.Component?
 ---@field GetComponentsInChildren fun(self: Engine.Component, type: Class, includeInactive: boolean?): (Engine.Component?)[]
 ---@field GetComponentInChildren fun(self: Engine.Component, type: Class, includeInactive: boolean?): Engine.Component?
----@field Find fun(self: Engine.Component, arg1: string): Engine.Transform?
----@field Find fun(self: Engine.Component, arg1: string, arg2: boolean): Engine.Transform?
----@field FindObject fun(self: Engine.Component, arg1: string): Engine.GameObject?
----@field GetObject fun(self: Engine.Component, arg1: string): Engine.GameObject?
----@field Get fun(self: Engine.Component, arg1: string): Engine.GameObject?
----@field Get fun(self: Engine.Component, arg1: Class): Engine.Component?
----@field Get fun(self: Engine.Component, arg1: string, arg2: Class): Engine.Component?
----@field Add fun(self: Engine.Component, arg1: Class): Engine.Component?
----@field Add fun(self: Engine.Component, arg1: string, arg2: Class): Engine.Component?
----@field GetOrAdd fun(self: Engine.Component, arg1: Class): Engine.Component?
----@field GetOrAdd fun(self: Engine.Component, arg1: string, arg2: Class): Engine.Component?
----@field AddOrGet fun(self: Engine.Component, arg1: Class): Engine.Component?
----@field AddOrGet fun(self: Engine.Component, arg1: string, arg2: Class): Engine.Component?
----@field Create fun(self: Engine.Component, arg1: string): Engine.GameObject?
----@field Create fun(self: Engine.Component, arg1: string, arg2: string): Engine.GameObject?
+---@field Find fun(self: Engine.Component, path: string): Engine.Transform?
+---@field Find fun(self: Engine.Component, path: string, showError: boolean): Engine.Transform?
+---@field FindObject fun(self: Engine.Component, path: string): Engine.GameObject?
+---@field GetObject fun(self: Engine.Component, path: string): Engine.GameObject?
+---@field Get fun(self: Engine.Component, childPath: string): Engine.GameObject?
+---@field Get fun(self: Engine.Component, type: Class): Engine.Component?
+---@field Get fun(self: Engine.Component, path: string, type: Class): Engine.Component?
+---@field Add fun(self: Engine.Component, type: Class): Engine.Component?
+---@field Add fun(self: Engine.Component, childPath: string, type: Class): Engine.Component?
+---@field GetOrAdd fun(self: Engine.Component, type: Class): Engine.Component?
+---@field GetOrAdd fun(self: Engine.Component, childPath: string, type: Class): Engine.Component?
+---@field AddOrGet fun(self: Engine.Component, type: Class): Engine.Component?
+---@field AddOrGet fun(self: Engine.Component, path: string, type: Class): Engine.Component?
+---@field Create fun(self: Engine.Component, path: string): Engine.GameObject?
+---@field Create fun(self: Engine.Component, childPath: string, path: string): Engine.GameObject?
 ---@field Normalize fun(self: Engine.Component)
----@field SetLocal fun(self: Engine.Component, arg1: Engine.GameObject)
----@field SetLocal fun(self: Engine.Component, arg1: Engine.Component)
----@field ToLocal fun(self: Engine.Component, arg1: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
----@field GetSiblingIndex fun(self: Engine.Component, arg1: string): integer
----@field SetActive fun(self: Engine.Component, arg1: boolean)
----@field SetLocalZ fun(self: Engine.Component, arg1: number)
----@field ToAnchored fun(self: Engine.Component, arg1: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
+---@field SetLocal fun(self: Engine.Component, other: Engine.GameObject)
+---@field SetLocal fun(self: Engine.Component, other: Engine.Component)
+---@field ToLocal fun(self: Engine.Component, worldPosition: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
+---@field GetSiblingIndex fun(self: Engine.Component, childPath: string): integer
+---@field SetActive fun(self: Engine.Component, value: boolean)
+---@field SetLocalZ fun(self: Engine.Component, z: number)
+---@field ToAnchored fun(self: Engine.Component, worldPosition: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
 
 ---@class Engine.Component.Class: Engine.Object.Class
 Engine.Component = {}
@@ -1136,29 +1136,29 @@ Engine.FontFace = {}
 ---@field activeSelf boolean # read-only
 ---@field activeInHierarchy boolean # read-only
 ---@field SetActive fun(self: Engine.GameObject, active: boolean)
----@field SetActive fun(self: Engine.GameObject, arg1: boolean, arg2: boolean)
+---@field SetActive fun(self: Engine.GameObject, value: boolean, isChild: boolean)
 ---@field AddComponent fun(self: Engine.GameObject, type: Class): Engine.Component?
----@field Find fun(self: Engine.GameObject, arg1: string): Engine.Transform?
----@field FindObject fun(self: Engine.GameObject, arg1: string): Engine.GameObject?
----@field GetObject fun(self: Engine.GameObject, arg1: string): Engine.GameObject?
----@field Get fun(self: Engine.GameObject, arg1: string): Engine.GameObject?
----@field Get fun(self: Engine.GameObject, arg1: Class): Engine.Component?
----@field Get fun(self: Engine.GameObject, arg1: string, arg2: Class): Engine.Component?
----@field Add fun(self: Engine.GameObject, arg1: Class): Engine.Component?
----@field Add fun(self: Engine.GameObject, arg1: string, arg2: Class): Engine.Component?
----@field GetOrAdd fun(self: Engine.GameObject, arg1: Class): Engine.Component?
----@field GetOrAdd fun(self: Engine.GameObject, arg1: string, arg2: Class): Engine.Component?
----@field AddOrGet fun(self: Engine.GameObject, arg1: Class): Engine.Component?
----@field AddOrGet fun(self: Engine.GameObject, arg1: string, arg2: Class): Engine.Component?
----@field Create fun(self: Engine.GameObject, arg1: string): Engine.GameObject?
+---@field Find fun(self: Engine.GameObject, path: string): Engine.Transform?
+---@field FindObject fun(self: Engine.GameObject, path: string): Engine.GameObject?
+---@field GetObject fun(self: Engine.GameObject, path: string): Engine.GameObject?
+---@field Get fun(self: Engine.GameObject, childPath: string): Engine.GameObject?
+---@field Get fun(self: Engine.GameObject, type: Class): Engine.Component?
+---@field Get fun(self: Engine.GameObject, path: string, type: Class): Engine.Component?
+---@field Add fun(self: Engine.GameObject, type: Class): Engine.Component?
+---@field Add fun(self: Engine.GameObject, childPath: string, type: Class): Engine.Component?
+---@field GetOrAdd fun(self: Engine.GameObject, type: Class): Engine.Component?
+---@field GetOrAdd fun(self: Engine.GameObject, childPath: string, type: Class): Engine.Component?
+---@field AddOrGet fun(self: Engine.GameObject, type: Class): Engine.Component?
+---@field AddOrGet fun(self: Engine.GameObject, path: string, type: Class): Engine.Component?
+---@field Create fun(self: Engine.GameObject, path: string): Engine.GameObject?
 ---@field Normalize fun(self: Engine.GameObject)
----@field SetLocal fun(self: Engine.GameObject, arg1: Engine.GameObject)
----@field ToLocal fun(self: Engine.GameObject, arg1: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
+---@field SetLocal fun(self: Engine.GameObject, other: Engine.GameObject)
+---@field ToLocal fun(self: Engine.GameObject, worldPosition: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
 ---@field GetSiblingIndex fun(self: Engine.GameObject): integer
----@field SetSiblingIndex fun(self: Engine.GameObject, arg1: integer)
+---@field SetSiblingIndex fun(self: Engine.GameObject, index: integer)
 ---@field SetAsFirstSibling fun(self: Engine.GameObject)
 ---@field SetAsLastSibling fun(self: Engine.GameObject)
----@field SetParent fun(self: Engine.GameObject, arg1: Engine.Component)
+---@field SetParent fun(self: Engine.GameObject, parent: Engine.Component)
 
 ---@class Engine.GameObject.Class: Engine.Object.Class
 ---@field Find fun(path: string): Engine.GameObject?
@@ -1592,17 +1592,17 @@ Engine.Toggle = {}
 ---@field SetAsLastSibling fun(self: Engine.Transform)
 ---@field TransformPoint fun(self: Engine.Transform, localPoint: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
 ---@field InverseTransformPoint fun(self: Engine.Transform, worldPoint: Engine.Vector3|Engine.Vector2|table): Engine.Vector3
----@field Create fun(self: Engine.Transform, arg1: Engine.Template|Engine.GameObject): Engine.GameObject?
----@field SetAnchor fun(self: Engine.Transform, arg1: Engine.Vector2|Engine.Vector3|table, arg2: Engine.Vector2|Engine.Vector3|table)
+---@field Create fun(self: Engine.Transform, template: Engine.Template|Engine.GameObject): Engine.GameObject?
+---@field SetAnchor fun(self: Engine.Transform, min: Engine.Vector2|Engine.Vector3|table, max: Engine.Vector2|Engine.Vector3|table)
 ---@field GetLocalCorners fun(self: Engine.Transform): Engine.Vector3[]
 ---@field GetWorldCorners fun(self: Engine.Transform): Engine.Vector3[]
 ---@field SetFull fun(self: Engine.Transform)
 ---@field GetLeft fun(self: Engine.Transform): number
 ---@field GetTop fun(self: Engine.Transform): number
----@field SetLeft fun(self: Engine.Transform, arg1: number)
----@field SetRight fun(self: Engine.Transform, arg1: number)
----@field SetTop fun(self: Engine.Transform, arg1: number)
----@field SetBottom fun(self: Engine.Transform, arg1: number)
+---@field SetLeft fun(self: Engine.Transform, left: number)
+---@field SetRight fun(self: Engine.Transform, right: number)
+---@field SetTop fun(self: Engine.Transform, top: number)
+---@field SetBottom fun(self: Engine.Transform, bottom: number)
 
 ---@class Engine.Transform.Class: Engine.Component.Class
 Engine.Transform = {}
@@ -2100,24 +2100,24 @@ LocalizeTextComponent = {}
 
 ---@class Long
 ---@field Value integer
----@field Add fun(self: Long, arg1: Long|ULong)
----@field Add fun(self: Long, arg1: integer)
----@field Add fun(self: Long, arg1: number)
----@field Sub fun(self: Long, arg1: Long|ULong)
----@field Sub fun(self: Long, arg1: integer)
----@field Sub fun(self: Long, arg1: number)
----@field Mul fun(self: Long, arg1: Long|ULong)
----@field Mul fun(self: Long, arg1: integer)
----@field Mul fun(self: Long, arg1: number)
----@field Div fun(self: Long, arg1: Long|ULong)
----@field Remainder fun(self: Long, arg1: Long|ULong)
----@field Remainder fun(self: Long, arg1: integer)
----@field Remainder fun(self: Long, arg1: number)
----@field Equals fun(self: Long, arg1: any): boolean
----@field Less fun(self: Long, arg1: any): boolean
----@field LessOrEquals fun(self: Long, arg1: any): boolean
----@field Greater fun(self: Long, arg1: any): boolean
----@field GreaterOrEquals fun(self: Long, arg1: any): boolean
+---@field Add fun(self: Long, other: Long|ULong)
+---@field Add fun(self: Long, other: integer)
+---@field Add fun(self: Long, other: number)
+---@field Sub fun(self: Long, other: Long|ULong)
+---@field Sub fun(self: Long, other: integer)
+---@field Sub fun(self: Long, other: number)
+---@field Mul fun(self: Long, other: Long|ULong)
+---@field Mul fun(self: Long, other: integer)
+---@field Mul fun(self: Long, other: number)
+---@field Div fun(self: Long, other: Long|ULong)
+---@field Remainder fun(self: Long, other: Long|ULong)
+---@field Remainder fun(self: Long, other: integer)
+---@field Remainder fun(self: Long, other: number)
+---@field Equals fun(self: Long, other: any): boolean
+---@field Less fun(self: Long, other: any): boolean
+---@field LessOrEquals fun(self: Long, other: any): boolean
+---@field Greater fun(self: Long, other: any): boolean
+---@field GreaterOrEquals fun(self: Long, other: any): boolean
 ---@field ToString fun(self: Long): string
 ---@operator add(Long): Long
 ---@operator add(integer): Long
@@ -2131,27 +2131,27 @@ LocalizeTextComponent = {}
 ---@operator div(number): number
 
 ---@class Long.Class: Class
----@field op_Addition fun(arg1: Long|ULong, arg2: Long|ULong): Long
----@field op_Addition fun(arg1: Long|ULong, arg2: integer): Long
----@field op_Addition fun(arg1: Long|ULong, arg2: number): Long
----@field op_Addition fun(arg1: number, arg2: Long|ULong): number
----@field op_Subtraction fun(arg1: Long|ULong, arg2: Long|ULong): Long
----@field op_Subtraction fun(arg1: Long|ULong, arg2: integer): Long
----@field op_Subtraction fun(arg1: Long|ULong, arg2: number): Long
----@field op_Subtraction fun(arg1: number, arg2: Long|ULong): number
----@field op_Multiply fun(arg1: Long|ULong, arg2: Long|ULong): Long
----@field op_Multiply fun(arg1: Long|ULong, arg2: number): number
----@field op_Multiply fun(arg1: number, arg2: Long|ULong): number
----@field op_Division fun(arg1: Long|ULong, arg2: Long|ULong): Long
----@field op_Division fun(arg1: Long|ULong, arg2: number): number
----@field op_Division fun(arg1: number, arg2: Long|ULong): number
----@field op_Modulus fun(arg1: Long|ULong, arg2: Long|ULong): Long
----@field op_Modulus fun(arg1: Long|ULong, arg2: integer): Long
----@field op_Modulus fun(arg1: Long|ULong, arg2: number): Long
----@field op_Modulus fun(arg1: number, arg2: Long|ULong): number
+---@field op_Addition fun(left: Long|ULong, right: Long|ULong): Long
+---@field op_Addition fun(left: Long|ULong, right: integer): Long
+---@field op_Addition fun(left: Long|ULong, right: number): Long
+---@field op_Addition fun(left: number, right: Long|ULong): number
+---@field op_Subtraction fun(left: Long|ULong, right: Long|ULong): Long
+---@field op_Subtraction fun(left: Long|ULong, right: integer): Long
+---@field op_Subtraction fun(left: Long|ULong, right: number): Long
+---@field op_Subtraction fun(left: number, right: Long|ULong): number
+---@field op_Multiply fun(left: Long|ULong, right: Long|ULong): Long
+---@field op_Multiply fun(left: Long|ULong, right: number): number
+---@field op_Multiply fun(left: number, right: Long|ULong): number
+---@field op_Division fun(left: Long|ULong, right: Long|ULong): Long
+---@field op_Division fun(left: Long|ULong, right: number): number
+---@field op_Division fun(left: number, right: Long|ULong): number
+---@field op_Modulus fun(left: Long|ULong, right: Long|ULong): Long
+---@field op_Modulus fun(left: Long|ULong, right: integer): Long
+---@field op_Modulus fun(left: Long|ULong, right: number): Long
+---@field op_Modulus fun(left: number, right: Long|ULong): number
 ---@overload fun(): Long?
----@overload fun(arg1: integer): Long?
----@overload fun(arg1: string): Long?
+---@overload fun(value: integer): Long?
+---@overload fun(text: string): Long?
 Long = {}
 
 ---@class LuaData
@@ -2284,9 +2284,9 @@ NonDrawButton = {}
 ---@field IsInGame boolean # read-only
 ---@field OnLuaInitialized fun()
 ---@field Close fun()
----@field StartCoroutine fun(arg1: Engine.Routine|function?): Engine.Coroutine?
----@field StopCoroutine fun(arg1: Engine.Routine|function?)
----@field StopCoroutine fun(arg1: Engine.Coroutine?)
+---@field StartCoroutine fun(enumerator: Engine.Routine|function?): Engine.Coroutine?
+---@field StopCoroutine fun(enumerator: Engine.Routine|function?)
+---@field StopCoroutine fun(coroutine: Engine.Coroutine?)
 ---@field StopAllCoroutine fun()
 ---@field Vibrate fun()
 Ostrand.App = {}
@@ -2294,34 +2294,34 @@ Ostrand.App = {}
 ---@class Ostrand.AssetBundles
 
 ---@class Ostrand.AssetBundles.Class: Class
----@field AddAssetBundle fun(arg1: string, arg2: Engine.AssetBundle?)
----@field IsDownloaded fun(arg1: string): boolean
----@field Get fun(arg1: string, arg2: string, arg3: Class): Engine.Asset?
----@field Get fun(arg1: string, arg2: Class): Engine.Asset?
+---@field AddAssetBundle fun(path: string, assetBundle: Engine.AssetBundle?)
+---@field IsDownloaded fun(path: string): boolean
+---@field Get fun(path: string, name: string, type: Class): Engine.Asset?
+---@field Get fun(fullPath: string, type: Class): Engine.Asset?
 ---@field Clear fun()
 Ostrand.AssetBundles = {}
 
 ---@class Ostrand.Assets
 
 ---@class Ostrand.Assets.Class: Class
----@field Load fun(arg1: string, arg2: Class): Engine.Asset?
----@field LoadObject fun(arg1: string): Engine.Asset?
----@field LoadSprite fun(arg1: string): Engine.Sprite?
----@field LoadTexture fun(arg1: string): Engine.Texture?
----@field LoadAsync fun(arg1: string, arg2: Class): Engine.AssetRequest?
----@field LoadAsyncToPool fun(arg1: string): Engine.Routine?
----@field LoadAssetBundle fun(arg1: string, arg2: string, arg3: Class): Engine.Asset?
----@field LoadAssetBundle fun(arg1: string, arg2: Class): Engine.Asset?
----@field LoadAssetBundleObject fun(arg1: string): Engine.Template?
----@field LoadAssetBoth fun(arg1: string, arg2: Class): Engine.Asset?
----@field LoadSpriteBoth fun(arg1: string): Engine.Sprite?
----@field LoadTextureBoth fun(arg1: string): Engine.Texture?
----@field Instantiate fun(arg1: string, arg2: Engine.Transform?): Engine.GameObject?
----@field Instantiate fun(arg1: Engine.Template|Engine.GameObject, arg2: Engine.Transform?): Engine.GameObject?
----@field InstantiateFromAssetBundle fun(arg1: string, arg2: Engine.Transform?): Engine.GameObject?
----@field ReadText fun(arg1: string): string?
----@field ReadTextFromAssetBundle fun(arg1: string): string?
----@field LoadData fun(arg1: string): string?
+---@field Load fun(path: string, type: Class): Engine.Asset?
+---@field LoadObject fun(path: string): Engine.Asset?
+---@field LoadSprite fun(path: string): Engine.Sprite?
+---@field LoadTexture fun(path: string): Engine.Texture?
+---@field LoadAsync fun(path: string, type: Class): Engine.AssetRequest?
+---@field LoadAsyncToPool fun(path: string): Engine.Routine?
+---@field LoadAssetBundle fun(path: string, name: string, type: Class): Engine.Asset?
+---@field LoadAssetBundle fun(path: string, type: Class): Engine.Asset?
+---@field LoadAssetBundleObject fun(path: string): Engine.Template?
+---@field LoadAssetBoth fun(path: string, type: Class): Engine.Asset?
+---@field LoadSpriteBoth fun(path: string): Engine.Sprite?
+---@field LoadTextureBoth fun(path: string): Engine.Texture?
+---@field Instantiate fun(path: string, parent: Engine.Transform?): Engine.GameObject?
+---@field Instantiate fun(original: Engine.Template|Engine.GameObject, parent: Engine.Transform?): Engine.GameObject?
+---@field InstantiateFromAssetBundle fun(path: string, parent: Engine.Transform?): Engine.GameObject?
+---@field ReadText fun(path: string): string?
+---@field ReadTextFromAssetBundle fun(path: string): string?
+---@field LoadData fun(name: string): string?
 Ostrand.Assets = {}
 
 ---@class Ostrand.Config
@@ -2350,7 +2350,7 @@ Ostrand.Config.ErrorType = {
 ---@class Ostrand.HTTP
 
 ---@class Ostrand.HTTP.Class: Class
----@field Post fun(arg1: string, arg2: string): Engine.Routine?
+---@field Post fun(url: string, json: string): Engine.Routine?
 Ostrand.HTTP = {}
 
 ---@class Ostrand.LocalizeManager
@@ -2379,9 +2379,9 @@ Ostrand.LocalizeManager = {}
 ---@class Ostrand.Login
 
 ---@class Ostrand.Login.Class: Class
----@field GetHostID fun(arg1: integer): integer
----@field GetHostURL fun(arg1: string, arg2: integer): string
----@field SaveKeys fun(arg1: string, arg2: string)
+---@field GetHostID fun(roomID: integer): integer
+---@field GetHostURL fun(url: string, hostId: integer): string
+---@field SaveKeys fun(id: string, password: string)
 ---@field DeleteKeys fun()
 ---@field IsSocketLogin boolean # read-only
 ---@field IsSocketLogind boolean
@@ -2407,8 +2407,8 @@ Ostrand.Login.ErrorType = {
 ---@class Ostrand.Lua
 
 ---@class Ostrand.Lua.Class: Class
----@field LoadString fun(arg1: string): any
----@field LoadFile fun(arg1: string): any
+---@field LoadString fun(str: string): any
+---@field LoadFile fun(filename: string): any
 ---@field CurrentVersion fun(): string
 ---@field Get_UserId fun(): string
 ---@field Get_UserPW fun(): string
@@ -2468,12 +2468,12 @@ Ostrand.Lua = {}
 ---@class Ostrand.NumberHelper
 
 ---@class Ostrand.NumberHelper.Class: Class
----@field Equal fun(arg1: any, arg2: any): boolean
----@field Less fun(arg1: any, arg2: any): boolean
----@field LessOrEqual fun(arg1: any, arg2: any): boolean
----@field Greater fun(arg1: any, arg2: any): boolean
----@field GreaterOrEqual fun(arg1: any, arg2: any): boolean
----@field GetNumber fun(arg1: string?): any
+---@field Equal fun(left: any, right: any): boolean
+---@field Less fun(left: any, right: any): boolean
+---@field LessOrEqual fun(left: any, right: any): boolean
+---@field Greater fun(left: any, right: any): boolean
+---@field GreaterOrEqual fun(left: any, right: any): boolean
+---@field GetNumber fun(value: string?): any
 ---@overload fun(): Ostrand.NumberHelper?
 Ostrand.NumberHelper = {}
 
@@ -2518,14 +2518,14 @@ Ostrand.PlatformType = {
 ---@class Ostrand.Socket
 
 ---@class Ostrand.Socket.Class: Class
----@field Open fun(arg1: string): Engine.Routine?
----@field OpenWithHostId fun(arg1: string, arg2: integer): Engine.Routine?
----@field Connect fun(arg1: string, arg2: string): Engine.Routine?
+---@field Open fun(url: string): Engine.Routine?
+---@field OpenWithHostId fun(url: string, hostId: integer): Engine.Routine?
+---@field Connect fun(address: string, pathAndQuery: string): Engine.Routine?
 ---@field IsOpen fun(): boolean
 ---@field Close fun(): boolean
----@field Send fun(arg1: ClientReq|table)
----@field SendFromLua fun(arg1: Bytes|string)
----@field SendAsync fun(arg1: ClientReq|table): Engine.Routine?
+---@field Send fun(req: ClientReq|table)
+---@field SendFromLua fun(data: Bytes|string)
+---@field SendAsync fun(req: ClientReq|table): Engine.Routine?
 ---@field GetSocket fun(): Web.Socket?
 ---@field TTL fun(): integer
 ---@field Address string?
@@ -2638,13 +2638,13 @@ QuitGamePopup = {}
 ---@class RectTransformHelper
 
 ---@class RectTransformHelper.Class: Class
----@field SetFull fun(arg1: Engine.Transform)
----@field GetLeft fun(arg1: Engine.Transform): number
----@field GetTop fun(arg1: Engine.Transform): number
----@field SetLeft fun(arg1: Engine.Transform, arg2: number)
----@field SetRight fun(arg1: Engine.Transform, arg2: number)
----@field SetTop fun(arg1: Engine.Transform, arg2: number)
----@field SetBottom fun(arg1: Engine.Transform, arg2: number)
+---@field SetFull fun(me: Engine.Transform)
+---@field GetLeft fun(me: Engine.Transform): number
+---@field GetTop fun(me: Engine.Transform): number
+---@field SetLeft fun(me: Engine.Transform, left: number)
+---@field SetRight fun(me: Engine.Transform, right: number)
+---@field SetTop fun(me: Engine.Transform, top: number)
+---@field SetBottom fun(me: Engine.Transform, bottom: number)
 RectTransformHelper = {}
 
 ---@class RecycledCell: Engine.Behaviour
@@ -2680,8 +2680,8 @@ RectTransformHelper = {}
 ---@field safeArea Engine.Rect
 ---@field Init fun()
 ---@field IsLikeiPhoneX fun(): boolean
----@field SetSize fun(arg1: Engine.Camera)
----@field SetSize fun(arg1: string)
+---@field SetSize fun(camera: Engine.Camera)
+---@field SetSize fun(mainCameraName: string)
 SafeScreenSize = {}
 
 ---@class ScrollRectSynchronizer: Engine.Behaviour
@@ -2862,22 +2862,22 @@ TextRoller = {}
 
 ---@class TextureDownloader.Class: Class
 ---@field Initialize fun()
----@field Get fun(arg1: string?): Engine.Texture?
----@field Get fun(arg1: string?, arg2: (fun(arg1: string, arg2: integer, arg3: Engine.Texture?))?): integer
----@field Add fun(arg1: string, arg2: Engine.Texture?)
----@field Cancel fun(arg1: string?)
+---@field Get fun(url: string?): Engine.Texture?
+---@field Get fun(url: string?, callback: (fun(url: string, requestId: integer, picture: Engine.Texture?))?): integer
+---@field Add fun(url: string, newTexture: Engine.Texture?)
+---@field Cancel fun(url: string?)
 ---@field Clear fun()
 TextureDownloader = {}
 
 ---@class TimeUtils
 
 ---@class TimeUtils.Class: Class
----@field UnixTimeStampToDateTime fun(arg1: integer): System.DateTime
----@field UnixTimeStampToDateTime fun(arg1: string): System.DateTime
----@field UnixTimeStampToDateTimeToLocalTime fun(arg1: integer): System.DateTime
----@field UnixTimeStampToDateTimeToLocalTime fun(arg1: string): System.DateTime
----@field TimeStampToLocalTime fun(arg1: integer): System.DateTime
----@field TimeStampStringToLocalTime fun(arg1: string): System.DateTime
+---@field UnixTimeStampToDateTime fun(unixTime: integer): System.DateTime
+---@field UnixTimeStampToDateTime fun(unixTime: string): System.DateTime
+---@field UnixTimeStampToDateTimeToLocalTime fun(unixTime: integer): System.DateTime
+---@field UnixTimeStampToDateTimeToLocalTime fun(unixTime: string): System.DateTime
+---@field TimeStampToLocalTime fun(unixTime: integer): System.DateTime
+---@field TimeStampStringToLocalTime fun(unixTime: string): System.DateTime
 TimeUtils = {}
 
 ---@class ToolTip
@@ -3000,29 +3000,29 @@ UIObject = {}
 
 ---@class ULong
 ---@field Value integer
----@field Add fun(self: ULong, arg1: ULong|Long)
----@field Add fun(self: ULong, arg1: integer)
----@field Add fun(self: ULong, arg1: number)
----@field Sub fun(self: ULong, arg1: ULong|Long)
----@field Sub fun(self: ULong, arg1: integer)
----@field Sub fun(self: ULong, arg1: number)
----@field Mul fun(self: ULong, arg1: ULong|Long)
----@field Mul fun(self: ULong, arg1: integer)
----@field Mul fun(self: ULong, arg1: number)
----@field Div fun(self: ULong, arg1: ULong|Long)
----@field Remainder fun(self: ULong, arg1: ULong|Long)
----@field Remainder fun(self: ULong, arg1: integer)
----@field Remainder fun(self: ULong, arg1: number)
----@field Equals fun(self: ULong, arg1: any): boolean
----@field Less fun(self: ULong, arg1: any): boolean
----@field LessOrEquals fun(self: ULong, arg1: any): boolean
----@field Greater fun(self: ULong, arg1: any): boolean
----@field GreaterOrEquals fun(self: ULong, arg1: any): boolean
+---@field Add fun(self: ULong, other: ULong|Long)
+---@field Add fun(self: ULong, other: integer)
+---@field Add fun(self: ULong, other: number)
+---@field Sub fun(self: ULong, other: ULong|Long)
+---@field Sub fun(self: ULong, other: integer)
+---@field Sub fun(self: ULong, other: number)
+---@field Mul fun(self: ULong, other: ULong|Long)
+---@field Mul fun(self: ULong, other: integer)
+---@field Mul fun(self: ULong, other: number)
+---@field Div fun(self: ULong, other: ULong|Long)
+---@field Remainder fun(self: ULong, other: ULong|Long)
+---@field Remainder fun(self: ULong, other: integer)
+---@field Remainder fun(self: ULong, other: number)
+---@field Equals fun(self: ULong, other: any): boolean
+---@field Less fun(self: ULong, other: any): boolean
+---@field LessOrEquals fun(self: ULong, other: any): boolean
+---@field Greater fun(self: ULong, other: any): boolean
+---@field GreaterOrEquals fun(self: ULong, other: any): boolean
 ---@field ToString fun(self: ULong): string
----@field ShiftLeft fun(self: ULong, arg1: integer): ULong
----@field ShiftRight fun(self: ULong, arg1: integer): ULong
----@field OR fun(self: ULong, arg1: ULong|Long): ULong
----@field AND fun(self: ULong, arg1: ULong|Long): ULong
+---@field ShiftLeft fun(self: ULong, v: integer): ULong
+---@field ShiftRight fun(self: ULong, v: integer): ULong
+---@field OR fun(self: ULong, v: ULong|Long): ULong
+---@field AND fun(self: ULong, v: ULong|Long): ULong
 ---@operator add(ULong): ULong
 ---@operator add(integer): ULong
 ---@operator add(number): ULong
@@ -3035,27 +3035,27 @@ UIObject = {}
 ---@operator div(number): number
 
 ---@class ULong.Class: Class
----@field op_Addition fun(arg1: ULong|Long, arg2: ULong|Long): ULong
----@field op_Addition fun(arg1: ULong|Long, arg2: integer): ULong
----@field op_Addition fun(arg1: ULong|Long, arg2: number): ULong
----@field op_Addition fun(arg1: number, arg2: ULong|Long): number
----@field op_Subtraction fun(arg1: ULong|Long, arg2: ULong|Long): ULong
----@field op_Subtraction fun(arg1: ULong|Long, arg2: integer): ULong
----@field op_Subtraction fun(arg1: ULong|Long, arg2: number): ULong
----@field op_Subtraction fun(arg1: number, arg2: ULong|Long): number
----@field op_Multiply fun(arg1: ULong|Long, arg2: ULong|Long): ULong
----@field op_Multiply fun(arg1: ULong|Long, arg2: number): number
----@field op_Multiply fun(arg1: number, arg2: ULong|Long): number
----@field op_Division fun(arg1: ULong|Long, arg2: ULong|Long): ULong
----@field op_Division fun(arg1: ULong|Long, arg2: number): number
----@field op_Division fun(arg1: number, arg2: ULong|Long): number
----@field op_Modulus fun(arg1: ULong|Long, arg2: ULong|Long): ULong
----@field op_Modulus fun(arg1: ULong|Long, arg2: integer): ULong
----@field op_Modulus fun(arg1: ULong|Long, arg2: number): ULong
----@field op_Modulus fun(arg1: number, arg2: ULong|Long): number
+---@field op_Addition fun(left: ULong|Long, right: ULong|Long): ULong
+---@field op_Addition fun(left: ULong|Long, right: integer): ULong
+---@field op_Addition fun(left: ULong|Long, right: number): ULong
+---@field op_Addition fun(left: number, right: ULong|Long): number
+---@field op_Subtraction fun(left: ULong|Long, right: ULong|Long): ULong
+---@field op_Subtraction fun(left: ULong|Long, right: integer): ULong
+---@field op_Subtraction fun(left: ULong|Long, right: number): ULong
+---@field op_Subtraction fun(left: number, right: ULong|Long): number
+---@field op_Multiply fun(left: ULong|Long, right: ULong|Long): ULong
+---@field op_Multiply fun(left: ULong|Long, right: number): number
+---@field op_Multiply fun(left: number, right: ULong|Long): number
+---@field op_Division fun(left: ULong|Long, right: ULong|Long): ULong
+---@field op_Division fun(left: ULong|Long, right: number): number
+---@field op_Division fun(left: number, right: ULong|Long): number
+---@field op_Modulus fun(left: ULong|Long, right: ULong|Long): ULong
+---@field op_Modulus fun(left: ULong|Long, right: integer): ULong
+---@field op_Modulus fun(left: ULong|Long, right: number): ULong
+---@field op_Modulus fun(left: number, right: ULong|Long): number
 ---@overload fun(): ULong?
----@overload fun(arg1: integer): ULong?
----@overload fun(arg1: string): ULong?
+---@overload fun(value: integer): ULong?
+---@overload fun(text: string): ULong?
 ULong = {}
 
 ---@class Web.Request: Engine.Routine
@@ -3072,7 +3072,7 @@ ULong = {}
 ---@field Abort fun(self: Web.Request)
 
 ---@class Web.Request.Class: Engine.Routine.Class
----@overload fun(arg1: string): Web.Request?
+---@overload fun(url: string): Web.Request?
 Web.Request = {}
 
 ---@enum Web.RequestState
@@ -3092,7 +3092,7 @@ Web.RequestState = {
 ---@field IsSuccess boolean # read-only
 ---@field Data Bytes # read-only
 ---@field Text string # read-only
----@field GetHeader fun(self: Web.Response, arg1: string): string
+---@field GetHeader fun(self: Web.Response, name: string): string
 
 ---@class Web.Response.Class: Class
 Web.Response = {}

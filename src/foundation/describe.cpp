@@ -15,7 +15,7 @@ void DescribeChainedRoutines(reflect::Registry& registry) {
       .Method("Reset", &CoroutineEx::Reset)
       .Method("Stop", &CoroutineEx::Stop);
 
-  registry.Extend<Behaviour>().Method("WaitAll", CoroutineExHelper::WaitAll);
+  registry.Extend<Behaviour>().Method("WaitAll", CoroutineExHelper::WaitAll).Names("list");
 }
 
 void DescribeSound(reflect::Registry& registry) {
@@ -36,13 +36,19 @@ void DescribeTimeUtils(reflect::Registry& registry) {
   constexpr auto kOfText = reflect::WithParameters<std::string_view>;
   registry.Class<TimeUtils>("TimeUtils")
       .Function("UnixTimeStampToDateTime", kOfNumber(TimeUtils::UnixTimeStampToDateTime))
+      .Names("unixTime")
       .Function("UnixTimeStampToDateTime", kOfText(TimeUtils::UnixTimeStampToDateTime))
+      .Names("unixTime")
       .Function("UnixTimeStampToDateTimeToLocalTime",
                 kOfNumber(TimeUtils::UnixTimeStampToDateTimeToLocalTime))
+      .Names("unixTime")
       .Function("UnixTimeStampToDateTimeToLocalTime",
                 kOfText(TimeUtils::UnixTimeStampToDateTimeToLocalTime))
+      .Names("unixTime")
       .Function("TimeStampToLocalTime", TimeUtils::TimeStampToLocalTime)
-      .Function("TimeStampStringToLocalTime", TimeUtils::TimeStampStringToLocalTime);
+      .Names("unixTime")
+      .Function("TimeStampStringToLocalTime", TimeUtils::TimeStampStringToLocalTime)
+      .Names("unixTime");
 }
 
 }  // namespace

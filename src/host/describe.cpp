@@ -15,11 +15,15 @@ using reflect::WithParameters;
 void DescribeScriptHost(Registry& registry) {
   registry.Class<Lua>("Ostrand.Lua")
       .Function("LoadString", Lua::LoadString)
-      .Function("LoadFile", Lua::LoadFile);
+      .Names("str")
+      .Function("LoadFile", Lua::LoadFile)
+      .Names("filename");
 
   // A script function serves wherever a routine is expected.
   registry.Extend<Enumerator>().ConvertsFrom(ScriptCoroutines::LuaCoroutine);
-  registry.Extend<Behaviour>().Method("StartCoroutine", ScriptCoroutines::StartCoroutine);
+  registry.Extend<Behaviour>()
+      .Method("StartCoroutine", ScriptCoroutines::StartCoroutine)
+      .Names("func");
 }
 
 void DescribeApp(Registry& registry) {
@@ -29,8 +33,11 @@ void DescribeApp(Registry& registry) {
       .Function("OnLuaInitialized", App::OnLuaInitialized)
       .Function("Close", App::Close)
       .Function("StartCoroutine", App::StartCoroutine)
+      .Names("enumerator")
       .Function("StopCoroutine", WithParameters<const Routine&>(App::StopCoroutine))
+      .Names("enumerator")
       .Function("StopCoroutine", WithParameters<const Shared<Coroutine>&>(App::StopCoroutine))
+      .Names("coroutine")
       .Function("StopAllCoroutine", App::StopAllCoroutine)
       .Function("Vibrate", App::Vibrate);
 }

@@ -34,13 +34,17 @@ void DescribeEncodings(Registry& registry) {
 
   registry.Class<Bridge::Base64>("Bridge.Base64")
       .Function("Encoding", Bridge::Base64::Encoding)
-      .Function("Decoding", Bridge::Base64::Decoding);
+      .Names("EncodingText, encoding")
+      .Function("Decoding", Bridge::Base64::Decoding)
+      .Names("DecodingText, encoding");
 
   registry.Class<Bridge::UTF8>("Bridge.UTF8")
       .Function("GetBytes", Bridge::UTF8::GetBytes)
-      .Function("GetString", Bridge::UTF8::GetString);
+      .Names("text")
+      .Function("GetString", Bridge::UTF8::GetString)
+      .Names("bytes");
 
-  registry.Class<GZip>("Bridge.GZip").Function("Decompress", GZip::Decompress);
+  registry.Class<GZip>("Bridge.GZip").Function("Decompress", GZip::Decompress).Names("input");
 }
 
 std::vector<std::string> ListOf(const LocalStorage::PerCopy& texts) {
@@ -55,7 +59,9 @@ void DescribeStorage(Registry& registry) {
       .Constant("TRASH_FILE", ListOf(LocalStorage::TRASH_FILE))
       .StaticProperty("ENC_KEY", LocalStorage::ENC_KEY)
       .Function("SetValue", LocalStorage::SetValue)
-      .Function("GetValue", LocalStorage::GetValue);
+      .Names("field, value")
+      .Function("GetValue", LocalStorage::GetValue)
+      .Names("field");
 }
 
 void DescribeTexts(Registry& registry) {
@@ -63,19 +69,25 @@ void DescribeTexts(Registry& registry) {
   registry.Class<AbbrevationUtility>("Bridge.AbbrevationUtility")
       .StaticField("KMBT", &AbbrevationUtility::KMBT(), reflect::NotNil())
       .Function("ToKMB", AbbrevationUtility::ToKMB)
+      .Names("num")
       .Function("ToKMB_ChineseSimplified", AbbrevationUtility::ToKMB_ChineseSimplified)
-      .Function("ToKMB_ChineseTraditional", AbbrevationUtility::ToKMB_ChineseTraditional);
+      .Names("num")
+      .Function("ToKMB_ChineseTraditional", AbbrevationUtility::ToKMB_ChineseTraditional)
+      .Names("num");
 
   registry.Class<Bridge::LuaString>("Bridge.LuaString")
       .Function("Format",
                 [](std::string_view pattern, reflect::Rest values) {
                   return Bridge::LuaString::Format(pattern, values);
                 })
-      .Function("Split", Bridge::LuaString::Split);
+      .Names("str")
+      .Function("Split", Bridge::LuaString::Split)
+      .Names("str, separator");
 
   registry.Class<Bridge::TimeUtils, TimeUtils>("Bridge.TimeUtils");
   registry.Class<Bridge::Helpers>("Bridge.Helpers")
-      .Function("GetHostID", Bridge::Helpers::GetHostID);
+      .Function("GetHostID", Bridge::Helpers::GetHostID)
+      .Names("roomIdStr");
 }
 
 template <class Given, Shared<TweenBase> (TweenBase::*kSet)(Given)>
@@ -86,13 +98,20 @@ Shared<TweenBase> Option(TweenBase& me, Given given) {
 void DescribeTweenOps(Registry& registry) {
   auto options = registry.Class<Bridge::TweenOps>("Bridge.TweenOps");
   options.Function("SetEase", Option<Ease, &TweenBase::SetEase>)
+      .Names("me, ease")
       .Function("SetEase", Option<TweenBase::EaseFunction, &TweenBase::SetEase>)
+      .Names("me, customEase(progress)")
       .Function("SetEase", Option<AnimationCurve, &TweenBase::SetEase>)
+      .Names("me, animCurve")
       .Function("SetDelay", Option<float, &TweenBase::SetDelay>)
+      .Names("me, delay")
       .Function("OnWaypointChange", Option<std::function<void(int)>, &TweenBase::OnWaypoint>)
-      .Function("From", [](ValueTween& me, std::optional<bool> is_relative) {
-        return me.From(is_relative.value_or(false));
-      });
+      .Names("me, action(index)")
+      .Function("From",
+                [](ValueTween& me, std::optional<bool> is_relative) {
+                  return me.From(is_relative.value_or(false));
+                })
+      .Names("me, isRelative");
 
   constexpr std::pair<std::string_view, TweenEvent> kEvents[] = {
       {"OnComplete", TweenEvent::Complete},
@@ -105,10 +124,12 @@ void DescribeTweenOps(Registry& registry) {
       {"OnUpdate", TweenEvent::Update},
   };
   for (const auto& named : kEvents) {
-    options.Function(named.first,
-                     [event = named.second](TweenBase& me, std::function<void()> action) {
-                       return me.On(event, std::move(action));
-                     });
+    options
+        .Function(named.first,
+                  [event = named.second](TweenBase& me, std::function<void()> action) {
+                    return me.On(event, std::move(action));
+                  })
+        .Names("me, action");
   }
 }
 
@@ -128,8 +149,12 @@ void DescribeUtilities(Registry& registry) {
   DescribeStorage(registry);
   DescribeTexts(registry);
   DescribeTweenOps(registry);
-  registry.Extend<GameObject>().Method("AddOrGet", LuaHelper::AddOrGet<GameObject>);
-  registry.Extend<Component>().Method("AddOrGet", LuaHelper::AddOrGet<Component>);
+  registry.Extend<GameObject>()
+      .Method("AddOrGet", LuaHelper::AddOrGet<GameObject>)
+      .Names("path, type");
+  registry.Extend<Component>()
+      .Method("AddOrGet", LuaHelper::AddOrGet<Component>)
+      .Names("path, type");
 }
 
 }  // namespace rivelane

@@ -48,10 +48,12 @@ void DescribeWeb(Registry& registry) {
       .Property("IsSuccess", &HttpResponse::IsSuccess)
       .Property("Data", [](const HttpResponse& response) { return ToBytes(response.body); })
       .Property("Text", BodyText)
-      .Method("GetHeader", &HttpResponse::Header);
+      .Method("GetHeader", &HttpResponse::Header)
+      .Names("name");
 
   registry.Class<WebRequest, Enumerator>("Web.Request")
       .Constructor(WebRequest::ForDownload)
+      .Names("url")
       .Property("Url", [](const WebRequest& request) { return request.options.url; })
       .Property("Timeout", GetTimeout, SetTimeout)
       .Property("State", &WebRequest::State)
@@ -70,10 +72,13 @@ void DescribeWeb(Registry& registry) {
 }
 
 void DescribeWebCalls(Registry& registry) {
-  registry.Class<HTTP>("Ostrand.HTTP").Function("Post", HTTP::Post);
-  registry.Class<Bridge::HTTP>("Bridge.HTTP").Function("Post", Bridge::HTTP::Post);
+  registry.Class<HTTP>("Ostrand.HTTP").Function("Post", HTTP::Post).Names("url, json");
+  registry.Class<Bridge::HTTP>("Bridge.HTTP")
+      .Function("Post", Bridge::HTTP::Post)
+      .Names("url, json");
   registry.Class<Bridge::Cache>("Bridge.Cache")
-      .Function("GetFullResponse", Bridge::Cache::GetFullResponse);
+      .Function("GetFullResponse", Bridge::Cache::GetFullResponse)
+      .Names("request");
 }
 
 void DescribeConfig(Registry& registry) {
@@ -98,13 +103,19 @@ void DescribeConfig(Registry& registry) {
 void DescribeSocket(Registry& registry) {
   registry.Class<Socket>("Ostrand.Socket")
       .Function("Open", Socket::Open)
+      .Names("url")
       .Function("OpenWithHostId", Socket::OpenWithHostId)
+      .Names("url, hostId")
       .Function("Connect", Socket::Connect)
+      .Names("address, pathAndQuery")
       .Function("IsOpen", Socket::IsOpen)
       .Function("Close", Socket::Close)
       .Function("Send", Socket::Send)
+      .Names("req")
       .Function("SendFromLua", Socket::SendFromLua)
+      .Names("data")
       .Function("SendAsync", Socket::SendAsync, reflect::NotNil())
+      .Names("req")
       .Function("GetSocket", Socket::GetSocket)
       .Function("TTL", Socket::TTL)
       .StaticField("Address", &Socket::Address)
@@ -114,8 +125,11 @@ void DescribeSocket(Registry& registry) {
 void DescribeLogin(Registry& registry) {
   registry.Class<Login>("Ostrand.Login")
       .Function("GetHostID", Login::GetHostID)
+      .Names("roomID")
       .Function("GetHostURL", Login::GetHostURL)
+      .Names("url, hostId")
       .Function("SaveKeys", Login::SaveKeys)
+      .Names("id, password")
       .Function("DeleteKeys", Login::DeleteKeys)
       .StaticProperty("IsSocketLogin", Login::IsSocketLogin)
       .StaticField("IsSocketLogind", &Login::IsSocketLogind)
@@ -144,12 +158,16 @@ void DescribeTextureDownloader(Registry& registry) {
   registry.Class<TextureDownloader>("TextureDownloader")
       .Function("Initialize", TextureDownloader::Initialize)
       .Function("Get", [](Url url) { return TextureDownloader::Get(url.value_or("")); })
+      .Names("url")
       .Function("Get",
                 [](Url url, const TextureDownloader::Callback& callback) {
                   return TextureDownloader::Get(url.value_or(""), callback);
                 })
+      .Names("url, callback(url, requestId, picture)")
       .Function("Add", TextureDownloader::Add)
+      .Names("url, newTexture")
       .Function("Cancel", [](Url url) { TextureDownloader::Cancel(url.value_or("")); })
+      .Names("url")
       .Function("Clear", TextureDownloader::Clear);
 }
 

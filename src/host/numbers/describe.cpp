@@ -19,7 +19,9 @@ Description<Box> DescribeBox(Registry& registry, std::string_view name) {
   return registry.Class<Box>(name)
       .template Constructor<>()
       .template Constructor<decltype(Box::Value)>()
+      .Names("value")
       .template Constructor<std::string_view>()
+      .Names("text")
       .template CountsAsInteger<&Box::Value>()
       .Property("Value", &Box::Value);
 }
@@ -27,9 +29,13 @@ Description<Box> DescribeBox(Registry& registry, std::string_view name) {
 template <class Box>
 void DescribeMaskOperations(Description<Box> description) {
   description.Method("ShiftLeft", &Box::ShiftLeft)
+      .Names("v")
       .Method("ShiftRight", &Box::ShiftRight)
+      .Names("v")
       .Method("OR", &Box::OR)
-      .Method("AND", &Box::AND);
+      .Names("v")
+      .Method("AND", &Box::AND)
+      .Names("v");
 }
 
 // One operation of arithmetic, in the forms that scripts reach it by.
@@ -76,21 +82,28 @@ void DescribeArithmetic(Description<Box>& description, const Arithmetic<Box>& op
   };
   const auto floating = operation.in_floating_point;
 
-  description.Method(operation.method, operation.in_place);
+  description.Method(operation.method, operation.in_place).Names("other");
   if (operation.method_takes_numbers) {
     description
-        .Method(operation.method, [=](Box& box, Integer right) { box = by_integer(box, right); })
-        .Method(operation.method, [=](Box& box, double right) { box = by_number(box, right); });
+        .Method(operation.method, [=](Box& box, Integer other) { box = by_integer(box, other); })
+        .Names("other")
+        .Method(operation.method, [=](Box& box, double other) { box = by_number(box, other); })
+        .Names("other");
   }
 
   const std::string_view name = operation.operator_name;
-  description.Function(name, exact);
+  description.Function(name, exact).Names("left, right");
   if (operation.operator_cuts) {
-    description.Function(name, by_integer).Function(name, by_number);
+    description.Function(name, by_integer)
+        .Names("left, right")
+        .Function(name, by_number)
+        .Names("left, right");
   } else {
-    description.Function(name, [=](Box left, double right) { return floating(left.Value, right); });
+    description.Function(name, [=](Box left, double right) { return floating(left.Value, right); })
+        .Names("left, right");
   }
-  description.Function(name, [=](double left, Box right) { return floating(left, right.Value); });
+  description.Function(name, [=](double left, Box right) { return floating(left, right.Value); })
+      .Names("left, right");
 }
 
 template <class Box, class OtherBox>
@@ -99,10 +112,15 @@ Description<Box> DescribeIntegerBox(Registry& registry, std::string_view name) {
   for (const auto& operation : kArithmetic<Box>) DescribeArithmetic(description, operation);
   return description.ConvertsFrom([](OtherBox other) { return Box(other); })
       .Method("Equals", &Box::Equals)
+      .Names("other")
       .Method("Less", &Box::Less)
+      .Names("other")
       .Method("LessOrEquals", &Box::LessOrEquals)
+      .Names("other")
       .Method("Greater", &Box::Greater)
+      .Names("other")
       .Method("GreaterOrEquals", &Box::GreaterOrEquals)
+      .Names("other")
       .Method("ToString", &Box::ToString);
 }
 
@@ -116,19 +134,31 @@ void DescribeNumbers(Registry& registry) {
   registry.Class<NumberHelper>("Ostrand.NumberHelper")
       .Constructor<>()
       .Function("Equal", NumberHelper::Equal)
+      .Names("left, right")
       .Function("Less", NumberHelper::Less)
+      .Names("left, right")
       .Function("LessOrEqual", NumberHelper::LessOrEqual)
+      .Names("left, right")
       .Function("Greater", NumberHelper::Greater)
+      .Names("left, right")
       .Function("GreaterOrEqual", NumberHelper::GreaterOrEqual)
-      .Function("GetNumber", NumberHelper::GetNumber);
+      .Names("left, right")
+      .Function("GetNumber", NumberHelper::GetNumber)
+      .Names("value");
 
   registry.Class<Bridge::Bit32>("Bridge.Bit32")
       .Function("Not", Bridge::Bit32::Not)
+      .Names("v")
       .Function("LShift", Bridge::Bit32::LShift)
+      .Names("v, count")
       .Function("RShift", Bridge::Bit32::RShift)
+      .Names("v, count")
       .Function("And", Bridge::Bit32::And)
+      .Names("a, b")
       .Function("XOR", Bridge::Bit32::XOR)
-      .Function("OR", Bridge::Bit32::OR);
+      .Names("a, b")
+      .Function("OR", Bridge::Bit32::OR)
+      .Names("a, b");
 }
 
 }  // namespace rivelane
