@@ -31,10 +31,10 @@ Web = {}
 ---@class AdMob
 
 ---@class AdMob.Class: Class
----@field AddTestDevice fun(arg1: string)
----@field Initialize fun(arg1: (fun(arg1: Device.AdsStatus))?)
----@field Load fun(arg1: string, arg2: Device.AdRequest|table, arg3: (fun(arg1: Device.RewardedAd?))?, arg4: (fun(arg1: Device.ServiceError))?, arg5: (fun(arg1: integer))?, arg6: (fun(arg1: integer))?, arg7: (fun(arg1: integer))?, arg8: (fun(arg1: integer))?, arg9: (fun(arg1: Device.ServiceError))?, arg10: (fun(arg1: Device.AdValue))?)
----@field Play fun(arg1: Device.RewardedAd?, arg2: (fun(arg1: Device.AdReward?))?)
+---@field AddTestDevice fun(testDeviceId: string)
+---@field Initialize fun(action: (fun(status: Device.AdsStatus))?)
+---@field Load fun(adUnitId: string, request: Device.AdRequest|table, OnLoaded: (fun(ad: Device.RewardedAd?))?, onAdFailedToLoad: (fun(error: Device.ServiceError))?, OnAdFullScreenContentOpened: (fun(zero: integer))?, OnAdFullScreenContentClosed: (fun(zero: integer))?, OnAdImpressionRecorded: (fun(zero: integer))?, OnAdClicked: (fun(zero: integer))?, OnAdFullScreenContentFailed: (fun(error: Device.ServiceError))?, OnAdPaid: (fun(value: Device.AdValue))?)
+---@field Play fun(ad: Device.RewardedAd?, callback: (fun(reward: Device.AdReward?))?)
 ---@field IsInitialized boolean
 AdMob = {}
 
@@ -54,7 +54,7 @@ AnimationHelper = {}
 ---@field Reset fun()
 ---@field Login fun(): Engine.Routine?
 ---@field LogInSilently fun(): Engine.Routine?
----@field GetCredentialState fun(arg1: string): Engine.Routine?
+---@field GetCredentialState fun(userId: string): Engine.Routine?
 ---@field UserIDs Dictionary_String_String?
 ---@field AuthManager Device.AppleAuthManager?
 AppleLogin = {}
@@ -248,7 +248,7 @@ Bridge.GZip = {}
 ---@class Bridge.GoogleUmp
 
 ---@class Bridge.GoogleUmp.Class: Class
----@field CallbackReg fun(arg1: (fun(arg1: Device.ServiceError?))?, arg2: (fun(arg1: Device.ConsentForm?, arg2: Device.ServiceError?))?, arg3: (fun(arg1: Device.ServiceError?))?)
+---@field CallbackReg fun(uciCallback: (fun(error: Device.ServiceError?))?, lcfCallback: (fun(form: Device.ConsentForm?, error: Device.ServiceError?))?, scfCallback: (fun(error: Device.ServiceError?))?)
 ---@field ResetConsentInformation fun()
 ---@field UpdateConsentInformation fun()
 ---@field LoadConsentForm fun()
@@ -392,7 +392,7 @@ ButtonTouchHandler = {}
 
 ---@class CIronSource.Class: Class
 ---@field Initialize fun()
----@field Play fun(arg1: string?, arg2: (fun(arg1: IronSourceResult, arg2: any))?)
+---@field Play fun(placementName: string?, onResult: (fun(result: IronSourceResult, detail: any))?)
 ---@field IsRequestFailed boolean # read-only
 ---@field IsAvil boolean # read-only
 CIronSource = {}
@@ -443,7 +443,7 @@ ChangeColorAllChildren = {}
 ---@class ClipBoard
 
 ---@class ClipBoard.Class: Class
----@field SetClipBoard fun(arg1: string?)
+---@field SetClipBoard fun(text: string?)
 ---@field GetClipBoard fun(): string
 ClipBoard = {}
 
@@ -570,12 +570,12 @@ Device.NetworkKind = {
 ---@class Device.PlatformClass: Device.PlatformObject
 
 ---@class Device.PlatformClass.Class: Device.PlatformObject.Class
----@overload fun(arg1: string): Device.PlatformClass?
+---@overload fun(name: string): Device.PlatformClass?
 Device.PlatformClass = {}
 
 ---@class Device.PlatformObject
----@field Call fun(self: Device.PlatformObject, arg1: string, ...: any): any
----@field Get fun(self: Device.PlatformObject, arg1: string): any
+---@field Call fun(self: Device.PlatformObject, method: string, ...: any): any
+---@field Get fun(self: Device.PlatformObject, field: string): any
 
 ---@class Device.PlatformObject.Class: Class
 Device.PlatformObject = {}
@@ -611,7 +611,7 @@ Device.ReviewError = {
 
 ---@class Device.ReviewManager
 ---@field Request fun(self: Device.ReviewManager): Device.ReviewStep?
----@field Launch fun(self: Device.ReviewManager, arg1: Device.ReviewTicket): Device.ReviewStep?
+---@field Launch fun(self: Device.ReviewManager, ticket: Device.ReviewTicket): Device.ReviewStep?
 
 ---@class Device.ReviewManager.Class: Class
 Device.ReviewManager = {}
@@ -653,7 +653,7 @@ Device.ServiceError = {}
 
 ---@class Device.StoreConfiguration
 ---@field useCatalogProvider boolean
----@field AddProduct fun(self: Device.StoreConfiguration, arg1: string)
+---@field AddProduct fun(self: Device.StoreConfiguration, id: string)
 
 ---@class Device.StoreConfiguration.Class: Class
 Device.StoreConfiguration = {}
@@ -1891,7 +1891,7 @@ HomeChildScrollRect = {}
 ---@class InAppReview
 
 ---@class InAppReview.Class: Class
----@field Review fun(arg1: (fun(arg1: boolean))?)
+---@field Review fun(callback: (fun(success: boolean))?)
 ---@field rm Device.ReviewManager?
 InAppReview = {}
 
@@ -2043,10 +2043,10 @@ ListULong = {}
 ---@class LocalPushManager: Engine.Behaviour
 ---@field Init fun(self: LocalPushManager)
 ---@field Clear fun(self: LocalPushManager)
----@field SetPush fun(self: LocalPushManager, arg1: LocalPushManager.TYPE, arg2: string?, arg3: string?, arg4: number, arg5: boolean)
----@field SetPushFromLua fun(self: LocalPushManager, arg1: integer, arg2: string?, arg3: string?, arg4: string?, arg5: number, arg6: boolean)
----@field CancelPush fun(self: LocalPushManager, arg1: LocalPushManager.TYPE)
----@field CancelPushFromLua fun(self: LocalPushManager, arg1: integer)
+---@field SetPush fun(self: LocalPushManager, type: LocalPushManager.TYPE, title: string?, body: string?, minute: number, withoutSound: boolean)
+---@field SetPushFromLua fun(self: LocalPushManager, type: integer, title: string?, body: string?, imageUrl: string?, minute: number, withoutSound: boolean)
+---@field CancelPush fun(self: LocalPushManager, type: LocalPushManager.TYPE)
+---@field CancelPushFromLua fun(self: LocalPushManager, type: integer)
 
 ---@class LocalPushManager.Class: Engine.Behaviour.Class
 ---@field Get fun(): LocalPushManager?
@@ -2254,8 +2254,8 @@ NameTextRoller = {}
 ---@class NativeShare
 
 ---@class NativeShare.Class: Class
----@field Share fun(arg1: string?, arg2: string?, arg3: string?)
----@field SHARE fun(arg1: string?, arg2: string?)
+---@field Share fun(strSubject: string?, strBody: string?, strImage: string?)
+---@field SHARE fun(subject: string?, body: string?)
 NativeShare = {}
 
 ---@class NonDrawBox: Engine.EventTrigger
@@ -2710,9 +2710,9 @@ Sound = {}
 ---@class StatusBarManager
 
 ---@class StatusBarManager.Class: Class
----@field Show fun(arg1: boolean)
----@field BarStyle fun(arg1: integer)
----@field BarAnim fun(arg1: integer)
+---@field Show fun(isShow: boolean)
+---@field BarStyle fun(style: integer)
+---@field BarAnim fun(anim: integer)
 ---@field CheckFacebookApp fun(): boolean
 StatusBarManager = {}
 
@@ -2720,10 +2720,10 @@ StatusBarManager = {}
 
 ---@class Store.Class: Class
 ---@field Initialize fun()
----@field Purchase fun(arg1: string, arg2: string?, arg3: (fun(arg1: boolean, arg2: Device.Product?, arg3: Device.PurchaseFailure))?)
----@field ConfirmPendingPurchase fun(arg1: string)
----@field GetItemPrice fun(arg1: string): string
----@field GetItemProduct fun(arg1: string): Device.Product?
+---@field Purchase fun(id: string, payload: string?, callback: (fun(success: boolean, product: Device.Product?, reason: Device.PurchaseFailure))?)
+---@field ConfirmPendingPurchase fun(id: string)
+---@field GetItemPrice fun(id: string): string
+---@field GetItemProduct fun(id: string): Device.Product?
 ---@field GetItemProducts fun(): Device.Product[]?
 ---@field IsInitializing boolean
 ---@field IsInitialize boolean
@@ -2843,10 +2843,10 @@ System.Uri = {}
 ---@field ToString fun(self: System.Version): string
 
 ---@class System.Version.Class: Class
----@field op_Equality fun(arg1: System.Version, arg2: System.Version): boolean
----@field op_LessThan fun(arg1: System.Version, arg2: System.Version): boolean
----@field op_LessThanOrEqual fun(arg1: System.Version, arg2: System.Version): boolean
----@overload fun(arg1: string): System.Version
+---@field op_Equality fun(a: System.Version, b: System.Version): boolean
+---@field op_LessThan fun(a: System.Version, b: System.Version): boolean
+---@field op_LessThanOrEqual fun(a: System.Version, b: System.Version): boolean
+---@overload fun(text: string): System.Version
 System.Version = {}
 
 ---@class TextRoller: Engine.Behaviour
@@ -3110,11 +3110,11 @@ Web.Socket = {}
 ---@field Reset fun()
 ---@field TryInit fun(): Engine.Routine?
 ---@field TrySessionLogin fun(): Engine.Routine?
----@field TrySocialLogin fun(arg1: any): Engine.Routine?
----@field TrySocialSideLogin fun(arg1: any): Engine.Routine?
+---@field TrySocialLogin fun(social: any): Engine.Routine?
+---@field TrySocialSideLogin fun(social: any): Engine.Routine?
 ---@field SignOut fun()
 ---@field SideSignOut fun()
----@field SocialSideLoginOK fun(arg1: string?)
+---@field SocialSideLoginOK fun(result: string?)
 ---@field initialized boolean
 ---@field PROVIDER_ID_STR ListString
 ---@field curProviderId WebGLFirebaseAuth.PROVIDER_ID_ENUM
@@ -3125,14 +3125,14 @@ Web.Socket = {}
 ---@field FBPotoURL string
 ---@field FBAccessToken string
 ---@field FBSideAccessToken string
----@field InitFirebaseOK fun(arg1: string?)
----@field InitFirebaseFall fun(arg1: string?)
----@field SessionLoginOK fun(arg1: string?)
----@field SessionLoginFall fun(arg1: string?)
----@field SocialLoginOK fun(arg1: string?)
----@field SocialLoginFall fun(arg1: string?)
----@field SignOutOK fun(arg1: string?)
----@field SignOutFall fun(arg1: string?)
+---@field InitFirebaseOK fun(result: string?)
+---@field InitFirebaseFall fun(result: string?)
+---@field SessionLoginOK fun(result: string?)
+---@field SessionLoginFall fun(result: string?)
+---@field SocialLoginOK fun(result: string?)
+---@field SocialLoginFall fun(result: string?)
+---@field SignOutOK fun(result: string?)
+---@field SignOutFall fun(result: string?)
 WebGLFirebaseAuth = {}
 
 ---@enum WebGLFirebaseAuth.PROVIDER_ID_ENUM
@@ -3146,17 +3146,17 @@ WebGLFirebaseAuth.PROVIDER_ID_ENUM = {
 ---@class WebGLStore
 
 ---@class WebGLStore.Class: Class
----@field Initialize fun(arg1: any, arg2: string?, arg3: function?)
----@field Purchase fun(arg1: string?, arg2: string?, arg3: function?)
+---@field Initialize fun(uid: any, nick: string?, callback: function?)
+---@field Purchase fun(sku: string?, json: string?, callback: function?)
 ---@field Logout fun()
----@field OnPayStationOK fun(arg1: string?)
----@field OnPayStationFall fun(arg1: string?)
----@field TryInventory fun(arg1: (fun(arg1: boolean))?)
----@field AllConsume fun(arg1: (fun(arg1: boolean))?)
----@field TryConsumeItem fun(arg1: any, arg2: (fun(arg1: boolean))?)
+---@field OnPayStationOK fun(result: string?)
+---@field OnPayStationFall fun(result: string?)
+---@field TryInventory fun(callback: (fun(success: boolean))?)
+---@field AllConsume fun(callback: (fun(success: boolean))?)
+---@field TryConsumeItem fun(pidOrSku: any, callback: (fun(success: boolean))?)
 ---@field ItemCount fun(): integer
----@field GetItemIndex fun(arg1: integer): InventoryItem.Items?
----@field GetRecoverItem fun(arg1: integer): InventoryItem.Items?
+---@field GetItemIndex fun(index: integer): InventoryItem.Items?
+---@field GetRecoverItem fun(pid: integer): InventoryItem.Items?
 ---@field mb Engine.Behaviour?
 ---@field UserInventoryItems (InventoryItem.Items?)[]
 ---@field pendingItems any[]
@@ -3165,14 +3165,14 @@ WebGLStore = {}
 ---@class WebGLUtils
 
 ---@class WebGLUtils.Class: Class
----@field OpenURL fun(arg1: string?)
+---@field OpenURL fun(url: string?)
 ---@field GetURL fun(): string
----@field SetUserID fun(arg1: string?)
----@field SetFBID fun(arg1: string?)
----@field SendMessage fun(arg1: string?)
----@field InitAdjust fun(arg1: string?)
----@field TrackAdjustEvent fun(arg1: string?)
----@field TrackAdjustRevenue fun(arg1: string?, arg2: number)
----@field TrackFBEvent fun(arg1: string?, arg2: number)
----@field clipboard_write fun(arg1: string?)
+---@field SetUserID fun(idStr: string?)
+---@field SetFBID fun(fbID: string?)
+---@field SendMessage fun(message: string?)
+---@field InitAdjust fun(env: string?)
+---@field TrackAdjustEvent fun(token: string?)
+---@field TrackAdjustRevenue fun(token: string?, price: number)
+---@field TrackFBEvent fun(eventName: string?, valueToSum: number)
+---@field clipboard_write fun(a: string?)
 WebGLUtils = {}

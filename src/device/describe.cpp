@@ -34,10 +34,13 @@ Value CallByName(PlatformObject& object, const std::string& method, reflect::Res
 void DescribeRuntime(Registry& registry) {
   registry.Class<PlatformObject>("Device.PlatformObject")
       .Method("Call", CallByName)
-      .Method("Get", &PlatformObject::Get);
+      .Names("method")
+      .Method("Get", &PlatformObject::Get)
+      .Names("field");
 
   registry.Class<PlatformClass, PlatformObject>("Device.PlatformClass")
-      .Constructor([](const std::string& name) { return Phone::Get().runtime->FindClass(name); });
+      .Constructor([](const std::string& name) { return Phone::Get().runtime->FindClass(name); })
+      .Names("name");
 
   registry.Class<Runtime>("Device.Runtime")
       .Constant("playerClassName", Runtime::kPlayerClass)

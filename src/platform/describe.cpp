@@ -12,14 +12,18 @@ void DescribeVersionNumber(Registry& registry) {
   using Version = const VersionNumber&;
   registry.Class<VersionNumber>("System.Version")
       .Constructor(VersionNumber::Parse)
+      .Names("text")
       .ReadOnly("Major", &VersionNumber::Major)
       .ReadOnly("Minor", &VersionNumber::Minor)
       .ReadOnly("Build", &VersionNumber::Build)
       .ReadOnly("Revision", &VersionNumber::Revision)
       .Method("ToString", &VersionNumber::ToString)
       .Function("op_Equality", [](Version a, Version b) { return a == b; })
+      .Names("a, b")
       .Function("op_LessThan", [](Version a, Version b) { return a < b; })
-      .Function("op_LessThanOrEqual", [](Version a, Version b) { return a <= b; });
+      .Names("a, b")
+      .Function("op_LessThanOrEqual", [](Version a, Version b) { return a <= b; })
+      .Names("a, b");
 }
 
 void DescribeFacts(Registry& registry) {

@@ -40,9 +40,17 @@ void DescribeAdMob(Registry& registry) {
   registry.Class<AdsCallbackPump, Behaviour>("AdsCallbackPump");
   registry.Class<AdMob>("AdMob")
       .Function("AddTestDevice", AdMob::AddTestDevice)
+      .Names("testDeviceId")
       .Function("Initialize", AdMob::Initialize)
+      .Names("action(status)")
       .Function("Load", AdMob::Load)
+      .Names(
+          "adUnitId, request, OnLoaded(ad), onAdFailedToLoad(error), "
+          "OnAdFullScreenContentOpened(zero), OnAdFullScreenContentClosed(zero), "
+          "OnAdImpressionRecorded(zero), OnAdClicked(zero), OnAdFullScreenContentFailed(error), "
+          "OnAdPaid(value)")
       .Function("Play", AdMob::Play)
+      .Names("ad, callback(reward)")
       .StaticProperty(
           "IsInitialized", [] { return AdMob::IsInitialized.load(); },
           [](bool initialized) { AdMob::IsInitialized = initialized; });
@@ -61,6 +69,7 @@ void DescribeConsent(Registry& registry) {
 
   registry.Class<GoogleUmp>("Bridge.GoogleUmp")
       .Function("CallbackReg", GoogleUmp::CallbackReg)
+      .Names("uciCallback(error), lcfCallback(form, error), scfCallback(error)")
       .Function("ResetConsentInformation", GoogleUmp::ResetConsentInformation)
       .Function("UpdateConsentInformation", GoogleUmp::UpdateConsentInformation)
       .Function("LoadConsentForm", GoogleUmp::LoadConsentForm)
@@ -84,6 +93,7 @@ void DescribeIronSource(Registry& registry) {
   registry.Class<CIronSource>("CIronSource")
       .Function("Initialize", CIronSource::Initialize)
       .Function("Play", CIronSource::Play)
+      .Names("placementName, onResult(result, detail)")
       .StaticProperty("IsRequestFailed", CIronSource::IsRequestFailed)
       .StaticProperty("IsAvil", CIronSource::IsAvil);
 }

@@ -17,9 +17,13 @@ void DescribeLocalPush(Registry& registry) {
       .Method("Init", &LocalPushManager::Init)
       .Method("Clear", &LocalPushManager::Clear)
       .Method("SetPush", &LocalPushManager::SetPush)
+      .Names("type, title, body, minute, withoutSound")
       .Method("SetPushFromLua", &LocalPushManager::SetPushFromLua)
+      .Names("type, title, body, imageUrl, minute, withoutSound")
       .Method("CancelPush", &LocalPushManager::CancelPush)
-      .Method("CancelPushFromLua", &LocalPushManager::CancelPushFromLua);
+      .Names("type")
+      .Method("CancelPushFromLua", &LocalPushManager::CancelPushFromLua)
+      .Names("type");
 
   using enum LocalPushManager::TYPE;
   registry.Enum<LocalPushManager::TYPE>("LocalPushManager.TYPE",

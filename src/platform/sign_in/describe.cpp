@@ -24,6 +24,7 @@ void DescribeApple(Registry& registry) {
       .Function("Login", AppleLogin::Login)
       .Function("LogInSilently", AppleLogin::LogInSilently)
       .Function("GetCredentialState", AppleLogin::GetCredentialState)
+      .Names("userId")
       .StaticField("UserIDs", &AppleLogin::UserIDs)
       .StaticField("AuthManager", &AppleLogin::AuthManager);
 }

@@ -21,9 +21,9 @@ void DescribeBilling(Registry& registry) {
 
   registry.Class<StoreConfiguration>("Device.StoreConfiguration")
       .Property("useCatalogProvider", &StoreConfiguration::use_catalog_provider)
-      .Method("AddProduct", [](StoreConfiguration& configuration, const std::string& id) {
-        configuration.product_ids.push_back(id);
-      });
+      .Method("AddProduct", [](StoreConfiguration& configuration,
+                               const std::string& id) { configuration.product_ids.push_back(id); })
+      .Names("id");
 
   registry.Class<Product>("Device.Product")
       .ReadOnly("id", &Product::id)
@@ -43,9 +43,13 @@ void DescribeStore(Registry& registry) {
   registry.Class<Store>("Store")
       .Function("Initialize", Store::Initialize)
       .Function("Purchase", Store::Purchase)
+      .Names("id, payload, callback(success, product, reason)")
       .Function("ConfirmPendingPurchase", Store::ConfirmPendingPurchase)
+      .Names("id")
       .Function("GetItemPrice", Store::GetItemPrice)
+      .Names("id")
       .Function("GetItemProduct", Store::GetItemProduct)
+      .Names("id")
       .Function("GetItemProducts", Store::GetItemProducts)
       .StaticField("IsInitializing", &Store::IsInitializing)
       .StaticField("IsInitialize", &Store::IsInitialize)

@@ -24,10 +24,12 @@ void DescribeReview(Registry& registry) {
       .ReadOnly("Ticket", &ReviewStep::Ticket);
   registry.Class<ReviewManager>("Device.ReviewManager")
       .Method("Request", &ReviewManager::Request)
-      .Method("Launch", &ReviewManager::Launch);
+      .Method("Launch", &ReviewManager::Launch)
+      .Names("ticket");
 
   registry.Class<InAppReview>("InAppReview")
       .Function("Review", InAppReview::Review)
+      .Names("callback(success)")
       .StaticField("rm", &InAppReview::rm);
 }
 
@@ -38,16 +40,22 @@ void DescribePlatformUtilities(Registry& registry) {
 
   registry.Class<StatusBarManager>("StatusBarManager")
       .Function("Show", StatusBarManager::Show)
+      .Names("isShow")
       .Function("BarStyle", StatusBarManager::BarStyle)
+      .Names("style")
       .Function("BarAnim", StatusBarManager::BarAnim)
+      .Names("anim")
       .Function("CheckFacebookApp", StatusBarManager::CheckFacebookApp);
 
   registry.Class<NativeShare>("NativeShare")
       .Function("Share", NativeShare::Share)
-      .Function("SHARE", NativeShare::SHARE);
+      .Names("strSubject, strBody, strImage")
+      .Function("SHARE", NativeShare::SHARE)
+      .Names("subject, body");
 
   registry.Class<ClipBoardHelper>("ClipBoard")
       .Function("SetClipBoard", ClipBoardHelper::SetClipBoard)
+      .Names("text")
       .Function("GetClipBoard", ClipBoardHelper::GetClipBoard);
 }
 

@@ -13,15 +13,24 @@ using reflect::Registry;
 void DescribePageBridge(Registry& registry) {
   registry.Class<WebGLUtils>("WebGLUtils")
       .Function("OpenURL", WebGLUtils::OpenURL)
+      .Names("url")
       .Function("GetURL", WebGLUtils::GetURL)
       .Function("SetUserID", WebGLUtils::SetUserID)
+      .Names("idStr")
       .Function("SetFBID", WebGLUtils::SetFBID)
+      .Names("fbID")
       .Function("SendMessage", WebGLUtils::SendMessage)
+      .Names("message")
       .Function("InitAdjust", WebGLUtils::InitAdjust)
+      .Names("env")
       .Function("TrackAdjustEvent", WebGLUtils::TrackAdjustEvent)
+      .Names("token")
       .Function("TrackAdjustRevenue", WebGLUtils::TrackAdjustRevenue)
+      .Names("token, price")
       .Function("TrackFBEvent", WebGLUtils::TrackFBEvent)
-      .Function("clipboard_write", WebGLUtils::clipboard_write);
+      .Names("eventName, valueToSum")
+      .Function("clipboard_write", WebGLUtils::clipboard_write)
+      .Names("a");
 }
 
 template <auto Receiver>
@@ -35,10 +44,13 @@ void DescribeWebSignIn(Registry& registry) {
       .Function("TryInit", Auth::TryInit)
       .Function("TrySessionLogin", Auth::TrySessionLogin)
       .Function("TrySocialLogin", Auth::TrySocialLogin)
+      .Names("social")
       .Function("TrySocialSideLogin", Auth::TrySocialSideLogin)
+      .Names("social")
       .Function("SignOut", Auth::SignOut)
       .Function("SideSignOut", Auth::SideSignOut)
       .Function("SocialSideLoginOK", Auth::SocialSideLoginOK)
+      .Names("result")
       .StaticField("initialized", &Auth::initialized)
       .StaticField("PROVIDER_ID_STR", &Auth::PROVIDER_ID_STR)
       .StaticField("curProviderId", &Auth::curProviderId)
@@ -51,10 +63,10 @@ void DescribeWebSignIn(Registry& registry) {
       .StaticField("FBSideAccessToken", &Auth::FBSideAccessToken);
 
   auto handler = registry.Class<FirebaseAuthHandler, Behaviour>("FirebaseAuthHandler");
-  handler.Method("SocialSideLoginOK", kForward<Auth::SocialSideLoginOK>);
+  handler.Method("SocialSideLoginOK", kForward<Auth::SocialSideLoginOK>).Names("result");
   for (const char* result : Auth::kIgnoredResults) {
-    auth.Function(result, Auth::Ignore);
-    handler.Method(result, kForward<Auth::Ignore>);
+    auth.Function(result, Auth::Ignore).Names("result");
+    handler.Method(result, kForward<Auth::Ignore>).Names("result");
   }
 
   using enum Auth::PROVIDER_ID_ENUM;
@@ -84,23 +96,34 @@ void DescribeWebStore(Registry& registry) {
 
   registry.Class<WebGLStore>("WebGLStore")
       .Function("Initialize", WebGLStore::Initialize)
+      .Names("uid, nick, callback")
       .Function("Purchase", WebGLStore::Purchase)
+      .Names("sku, json, callback")
       .Function("Logout", WebGLStore::Logout)
       .Function("OnPayStationOK", WebGLStore::OnPayStationOK)
+      .Names("result")
       .Function("OnPayStationFall", WebGLStore::OnPayStationFall)
+      .Names("result")
       .Function("TryInventory", WebGLStore::TryInventory)
+      .Names("callback(success)")
       .Function("AllConsume", WebGLStore::AllConsume)
+      .Names("callback(success)")
       .Function("TryConsumeItem", WebGLStore::TryConsumeItem)
+      .Names("pidOrSku, callback(success)")
       .Function("ItemCount", WebGLStore::ItemCount)
       .Function("GetItemIndex", WebGLStore::GetItemIndex)
+      .Names("index")
       .Function("GetRecoverItem", WebGLStore::GetRecoverItem)
+      .Names("pid")
       .StaticField("mb", &WebGLStore::mb)
       .StaticField("UserInventoryItems", &WebGLStore::UserInventoryItems)
       .StaticField("pendingItems", &WebGLStore::pendingItems);
 
   registry.Class<XsollaHandler, Behaviour>("XsollaHandler")
       .Method("OnPayStationOK", &XsollaHandler::OnPayStationOK)
-      .Method("OnPayStationFall", &XsollaHandler::OnPayStationFall);
+      .Names("result")
+      .Method("OnPayStationFall", &XsollaHandler::OnPayStationFall)
+      .Names("result");
 }
 
 }  // namespace
