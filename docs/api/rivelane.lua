@@ -715,37 +715,37 @@ Device.SystemLanguage = {
 ---@class Dictionary_Int_Int
 ---@field [integer] integer
 ---@field Count integer # read-only
----@field Add fun(self: Dictionary_Int_Int, arg1: integer, arg2: integer)
----@field ContainsKey fun(self: Dictionary_Int_Int, arg1: integer): boolean
----@field Remove fun(self: Dictionary_Int_Int, arg1: integer): boolean
+---@field Add fun(self: Dictionary_Int_Int, key: integer, element: integer)
+---@field ContainsKey fun(self: Dictionary_Int_Int, key: integer): boolean
+---@field Remove fun(self: Dictionary_Int_Int, key: integer): boolean
 ---@field Clear fun(self: Dictionary_Int_Int)
 
 ---@class Dictionary_Int_Int.Class: Class
----@overload fun(arg1: table<integer, integer>?): Dictionary_Int_Int
+---@overload fun(entries: table<integer, integer>?): Dictionary_Int_Int
 Dictionary_Int_Int = {}
 
 ---@class Dictionary_Int_String
 ---@field [integer] string
 ---@field Count integer # read-only
----@field Add fun(self: Dictionary_Int_String, arg1: integer, arg2: string)
----@field ContainsKey fun(self: Dictionary_Int_String, arg1: integer): boolean
----@field Remove fun(self: Dictionary_Int_String, arg1: integer): boolean
+---@field Add fun(self: Dictionary_Int_String, key: integer, element: string)
+---@field ContainsKey fun(self: Dictionary_Int_String, key: integer): boolean
+---@field Remove fun(self: Dictionary_Int_String, key: integer): boolean
 ---@field Clear fun(self: Dictionary_Int_String)
 
 ---@class Dictionary_Int_String.Class: Class
----@overload fun(arg1: table<integer, string>?): Dictionary_Int_String
+---@overload fun(entries: table<integer, string>?): Dictionary_Int_String
 Dictionary_Int_String = {}
 
 ---@class Dictionary_String_String
 ---@field [string] string
 ---@field Count integer # read-only
----@field Add fun(self: Dictionary_String_String, arg1: string, arg2: string)
----@field ContainsKey fun(self: Dictionary_String_String, arg1: string): boolean
----@field Remove fun(self: Dictionary_String_String, arg1: string): boolean
+---@field Add fun(self: Dictionary_String_String, key: string, element: string)
+---@field ContainsKey fun(self: Dictionary_String_String, key: string): boolean
+---@field Remove fun(self: Dictionary_String_String, key: string): boolean
 ---@field Clear fun(self: Dictionary_String_String)
 
 ---@class Dictionary_String_String.Class: Class
----@overload fun(arg1: table<string, string>?): Dictionary_String_String
+---@overload fun(entries: table<string, string>?): Dictionary_String_String
 Dictionary_String_String = {}
 
 ---@class Easing
@@ -1864,22 +1864,22 @@ HandTypes = {
 ---@class HoldemHand
 
 ---@class HoldemHand.Class: Class
----@field ParseCard fun(arg1: string): integer
----@field MaskToString fun(arg1: integer): string
----@field GetCardSuit fun(arg1: integer): string
----@field GetCardRank fun(arg1: integer): string
----@field GetCard fun(arg1: string): integer, string, string
----@field GetCardValue fun(arg1: string): integer
----@field CompareTo fun(arg1: string, arg2: string): integer
----@field GetHandType fun(arg1: ULong|Long): HandTypes
----@field GetHandValue fun(arg1: ULong|Long, arg2: ULong|Long): ULong
----@field GetOmahaMadeHandValue fun(arg1: string, arg2: string?): integer
----@field GetMadeCards fun(arg1: ULong|Long, arg2: ULong|Long): ListString?, HandTypes
----@field GetOmahaMadeCards fun(arg1: string, arg2: string?): ListString?, HandTypes
----@field GetPossibles fun(arg1: ULong|Long, arg2: ULong|Long, arg3: table?): table<HandTypes, ListString>?
----@field HandPlayerOpponentOdds fun(arg1: ULong|Long, arg2: ULong|Long): number[], number[]
----@field GetHandOdds fun(arg1: string[], arg2: string, arg3: string): ListLong, ListLong, ListLong, integer
----@field GetOmahaHandOdds fun(arg1: string[], arg2: string, arg3: string): ListLong, ListLong, ListLong, integer
+---@field ParseCard fun(card: string): integer
+---@field MaskToString fun(mask: integer): string
+---@field GetCardSuit fun(card: integer): string
+---@field GetCardRank fun(card: integer): string
+---@field GetCard fun(cardStr: string): integer, string, string
+---@field GetCardValue fun(a: string): integer
+---@field CompareTo fun(a: string, b: string): integer
+---@field GetHandType fun(mask: ULong|Long): HandTypes
+---@field GetHandValue fun(hand: ULong|Long, board: ULong|Long): ULong
+---@field GetOmahaMadeHandValue fun(handStr: string, boardStr: string?): integer
+---@field GetMadeCards fun(hand: ULong|Long, board: ULong|Long): ListString?, HandTypes
+---@field GetOmahaMadeCards fun(handStr: string, boardStr: string?): ListString?, HandTypes
+---@field GetPossibles fun(hand: ULong|Long, board: ULong|Long, opponents: table?): table<HandTypes, ListString>?
+---@field HandPlayerOpponentOdds fun(hand: ULong|Long, board: ULong|Long): number[], number[]
+---@field GetHandOdds fun(pockets: string[], board: string, dead: string): ListLong, ListLong, ListLong, integer
+---@field GetOmahaHandOdds fun(pockets: string[], board: string, dead: string): ListLong, ListLong, ListLong, integer
 HoldemHand = {}
 
 ---@class HomeChildScrollRect: SpeedControllScrollRect
@@ -1995,49 +1995,49 @@ Language = {
 ---@class ListInt
 ---@field [integer] integer
 ---@field Count integer # read-only
----@field Add fun(self: ListInt, arg1: integer)
----@field Contains fun(self: ListInt, arg1: integer): boolean
----@field Remove fun(self: ListInt, arg1: integer): boolean
+---@field Add fun(self: ListInt, element: integer)
+---@field Contains fun(self: ListInt, element: integer): boolean
+---@field Remove fun(self: ListInt, element: integer): boolean
 ---@field Clear fun(self: ListInt)
 
 ---@class ListInt.Class: Class
----@overload fun(arg1: integer[]?): ListInt
+---@overload fun(elements: integer[]?): ListInt
 ListInt = {}
 
 ---@class ListLong
 ---@field [integer] integer
 ---@field Count integer # read-only
----@field Add fun(self: ListLong, arg1: integer)
----@field Contains fun(self: ListLong, arg1: integer): boolean
----@field Remove fun(self: ListLong, arg1: integer): boolean
+---@field Add fun(self: ListLong, element: integer)
+---@field Contains fun(self: ListLong, element: integer): boolean
+---@field Remove fun(self: ListLong, element: integer): boolean
 ---@field Clear fun(self: ListLong)
 
 ---@class ListLong.Class: Class
----@overload fun(arg1: integer[]?): ListLong
+---@overload fun(elements: integer[]?): ListLong
 ListLong = {}
 
 ---@class ListString
 ---@field [integer] string
 ---@field Count integer # read-only
----@field Add fun(self: ListString, arg1: string)
----@field Contains fun(self: ListString, arg1: string): boolean
----@field Remove fun(self: ListString, arg1: string): boolean
+---@field Add fun(self: ListString, element: string)
+---@field Contains fun(self: ListString, element: string): boolean
+---@field Remove fun(self: ListString, element: string): boolean
 ---@field Clear fun(self: ListString)
 
 ---@class ListString.Class: Class
----@overload fun(arg1: string[]?): ListString
+---@overload fun(elements: string[]?): ListString
 ListString = {}
 
 ---@class ListULong
 ---@field [integer] integer
 ---@field Count integer # read-only
----@field Add fun(self: ListULong, arg1: integer)
----@field Contains fun(self: ListULong, arg1: integer): boolean
----@field Remove fun(self: ListULong, arg1: integer): boolean
+---@field Add fun(self: ListULong, element: integer)
+---@field Contains fun(self: ListULong, element: integer): boolean
+---@field Remove fun(self: ListULong, element: integer): boolean
 ---@field Clear fun(self: ListULong)
 
 ---@class ListULong.Class: Class
----@overload fun(arg1: integer[]?): ListULong
+---@overload fun(elements: integer[]?): ListULong
 ListULong = {}
 
 ---@class LocalPushManager: Engine.Behaviour
@@ -2413,56 +2413,56 @@ Ostrand.Login.ErrorType = {
 ---@field Get_UserId fun(): string
 ---@field Get_UserPW fun(): string
 ---@field Get_EmptyValue fun(): string
----@field Save_AuthKeys fun(arg1: string, arg2: string)
+---@field Save_AuthKeys fun(id: string, password: string)
 ---@field Remove_AuthKeys fun()
 ---@field ClearAuthData fun()
----@field GetShortLink fun(arg1: string, arg2: (fun(arg1: string))?): Engine.Routine?
----@field GetHostID fun(arg1: string): integer
----@field GetRejoinRoomId fun(arg1: LoginRes|table, arg2: function?)
----@field TopPlayerHOFPopupOpen fun(arg1: integer)
----@field SelectServerHelper_Run fun(arg1: any): any
----@field String_Format_1 fun(arg1: string, ...: any): string
----@field String_Format_2 fun(arg1: string, ...: any): string
----@field String_Format_3 fun(arg1: string, ...: any): string
----@field String_Format_4 fun(arg1: string, ...: any): string
----@field String_Format_5 fun(arg1: string, ...: any): string
----@field String_Format_6 fun(arg1: string, ...: any): string
----@field String_Format_7 fun(arg1: string, ...: any): string
----@field String_Split fun(arg1: string, arg2: string): ListString
----@field GetSeasonString fun(arg1: integer): string
----@field String_Substring fun(arg1: string, arg2: integer, arg3: integer): string
----@field StringToArray fun(arg1: string): integer[]
----@field String_HaveEmojis fun(arg1: string): boolean
----@field String_RemoveEmoji fun(arg1: string): string
----@field SetActive fun(arg1: Engine.Component?, arg2: boolean)
----@field SetActive fun(arg1: Engine.GameObject, arg2: boolean)
----@field RandomInt fun(arg1: integer, arg2: integer): integer
----@field Resource_Load fun(arg1: string): Engine.Asset?
----@field Resource_Load fun(arg1: string, arg2: Class): Engine.Asset?
----@field GetAnimationState fun(arg1: Engine.Animation, arg2: string): Engine.AnimationState?
----@field CalculateTexture fun(arg1: integer, arg2: integer, arg3: number, arg4: number, arg5: number, arg6: Engine.Texture): Engine.Texture?
----@field NavigationBar_UpdateCursor fun(arg1: Engine.PageSnapper, arg2: Engine.GameObject): Engine.Routine?
----@field NavigationBar_UpdateCursor fun(arg1: Engine.PageSnapper, arg2: Engine.Component): Engine.Routine?
----@field SetEase fun(arg1: Engine.TweenBase, arg2: Engine.Ease)
----@field SetEase fun(arg1: Engine.TweenBase, arg2: Engine.AnimationCurve|table)
+---@field GetShortLink fun(longLink: string, callback: (fun(shortLink: string))?): Engine.Routine?
+---@field GetHostID fun(roomIdStr: string): integer
+---@field GetRejoinRoomId fun(res: LoginRes|table, callback: function?)
+---@field TopPlayerHOFPopupOpen fun(seasonId: integer)
+---@field SelectServerHelper_Run fun(intro: any): any
+---@field String_Format_1 fun(pattern: string, ...: any): string
+---@field String_Format_2 fun(pattern: string, ...: any): string
+---@field String_Format_3 fun(pattern: string, ...: any): string
+---@field String_Format_4 fun(pattern: string, ...: any): string
+---@field String_Format_5 fun(pattern: string, ...: any): string
+---@field String_Format_6 fun(pattern: string, ...: any): string
+---@field String_Format_7 fun(pattern: string, ...: any): string
+---@field String_Split fun(text: string, separator: string): ListString
+---@field GetSeasonString fun(seasonId: integer): string
+---@field String_Substring fun(text: string, startIndex: integer, length: integer): string
+---@field StringToArray fun(text: string): integer[]
+---@field String_HaveEmojis fun(text: string): boolean
+---@field String_RemoveEmoji fun(text: string): string
+---@field SetActive fun(me: Engine.Component?, on: boolean)
+---@field SetActive fun(me: Engine.GameObject, on: boolean)
+---@field RandomInt fun(min: integer, max: integer): integer
+---@field Resource_Load fun(path: string): Engine.Asset?
+---@field Resource_Load fun(path: string, type: Class): Engine.Asset?
+---@field GetAnimationState fun(animation: Engine.Animation, name: string): Engine.AnimationState?
+---@field CalculateTexture fun(h: integer, w: integer, r: number, cx: number, cy: number, sourceTex: Engine.Texture): Engine.Texture?
+---@field NavigationBar_UpdateCursor fun(view: Engine.PageSnapper, bar: Engine.GameObject): Engine.Routine?
+---@field NavigationBar_UpdateCursor fun(view: Engine.PageSnapper, bar: Engine.Component): Engine.Routine?
+---@field SetEase fun(tween: Engine.TweenBase, ease: Engine.Ease)
+---@field SetEase fun(tween: Engine.TweenBase, curve: Engine.AnimationCurve|table)
 ---@field GetDeviceName fun(): string
----@field IsDirectoryExists fun(arg1: string, arg2: string): boolean
----@field GetDirectorys fun(arg1: string): ListString
----@field GetAndroidExternalFilesDir fun(arg1: Device.PlatformObject?, arg2: Device.PlatformObject?): string
----@field PlatformClass_GetStatic fun(arg1: Device.PlatformClass, arg2: string): Device.PlatformObject?
----@field PlatformClass_Call_Static_Bool fun(arg1: Device.PlatformClass, arg2: string, arg3: any[]?): boolean
----@field PlatformObject_Call_Object fun(arg1: Device.PlatformObject, arg2: string): Device.PlatformObject?
----@field PlatformObject_Call_Object_Int fun(arg1: Device.PlatformObject, arg2: string, arg3: integer): Device.PlatformObject?
----@field PlatformObject_Call_Object_Object fun(arg1: Device.PlatformObject, arg2: string, arg3: any): Device.PlatformObject?
----@field PlatformObject_Call_Object_Params fun(arg1: Device.PlatformObject, arg2: string, arg3: any[]?): Device.PlatformObject?
----@field PlatformObject_Call_Objects fun(arg1: Device.PlatformObject, arg2: string): (Device.PlatformObject?)[]?
----@field PlatformObject_Call_Objects_Int fun(arg1: Device.PlatformObject, arg2: string, arg3: integer): (Device.PlatformObject?)[]?
----@field PlatformObject_Call_Objects_Params fun(arg1: Device.PlatformObject, arg2: string, arg3: any[]?): (Device.PlatformObject?)[]?
----@field PlatformObject_Call_String fun(arg1: Device.PlatformObject, arg2: string): string?
----@field PlatformObject_Call_String_Int fun(arg1: Device.PlatformObject, arg2: string, arg3: integer): string?
----@field PlatformObject_Call_String_Params fun(arg1: Device.PlatformObject, arg2: string, arg3: any[]?): string?
----@field PlatformObject_Get_Object fun(arg1: Device.PlatformObject, arg2: string): Device.PlatformObject?
----@field PlatformObject_Get_Objects fun(arg1: Device.PlatformObject, arg2: string): (Device.PlatformObject?)[]?
+---@field IsDirectoryExists fun(root: string, checkDir: string): boolean
+---@field GetDirectorys fun(root: string): ListString
+---@field GetAndroidExternalFilesDir fun(player: Device.PlatformObject?, context: Device.PlatformObject?): string
+---@field PlatformClass_GetStatic fun(target: Device.PlatformClass, name: string): Device.PlatformObject?
+---@field PlatformClass_Call_Static_Bool fun(target: Device.PlatformClass, method: string, arguments: any[]?): boolean
+---@field PlatformObject_Call_Object fun(target: Device.PlatformObject, method: string): Device.PlatformObject?
+---@field PlatformObject_Call_Object_Int fun(target: Device.PlatformObject, method: string, argument: integer): Device.PlatformObject?
+---@field PlatformObject_Call_Object_Object fun(target: Device.PlatformObject, method: string, argument: any): Device.PlatformObject?
+---@field PlatformObject_Call_Object_Params fun(target: Device.PlatformObject, method: string, arguments: any[]?): Device.PlatformObject?
+---@field PlatformObject_Call_Objects fun(target: Device.PlatformObject, method: string): (Device.PlatformObject?)[]?
+---@field PlatformObject_Call_Objects_Int fun(target: Device.PlatformObject, method: string, argument: integer): (Device.PlatformObject?)[]?
+---@field PlatformObject_Call_Objects_Params fun(target: Device.PlatformObject, method: string, arguments: any[]?): (Device.PlatformObject?)[]?
+---@field PlatformObject_Call_String fun(target: Device.PlatformObject, method: string): string?
+---@field PlatformObject_Call_String_Int fun(target: Device.PlatformObject, method: string, argument: integer): string?
+---@field PlatformObject_Call_String_Params fun(target: Device.PlatformObject, method: string, arguments: any[]?): string?
+---@field PlatformObject_Get_Object fun(target: Device.PlatformObject, name: string): Device.PlatformObject?
+---@field PlatformObject_Get_Objects fun(target: Device.PlatformObject, method: string): (Device.PlatformObject?)[]?
 Ostrand.Lua = {}
 
 ---@class Ostrand.NumberHelper
@@ -2546,12 +2546,12 @@ Ostrand.Socket = {}
 ---@field NeedToShowGDPR boolean
 ---@field SocketLoginRes LoginRes?
 ---@field CreateIntroScene fun()
----@field SetTitle fun(arg1: Engine.Transform)
----@field FadeIn fun(arg1: Engine.Transform?): Engine.Routine?
+---@field SetTitle fun(transform: Engine.Transform)
+---@field FadeIn fun(introTransform: Engine.Transform?): Engine.Routine?
 ---@field ConfigDownload fun(): Engine.Routine?
----@field OpenErrorPopup fun(arg1: integer, arg2: integer): Engine.Routine?
+---@field OpenErrorPopup fun(titleKey: integer, messageKey: integer): Engine.Routine?
 ---@field WaitForLoadedLocalization fun(): Engine.Routine?
----@field SetLoadedPercent fun(arg1: number, arg2: string?)
+---@field SetLoadedPercent fun(percent: number, text: string?)
 Ostrand.StartUp = {}
 
 ---@alias OstrandAction.FontType
@@ -2774,21 +2774,21 @@ System.Encoding = {
 }
 
 ---@class System.Regex
----@field IsMatch fun(self: System.Regex, arg1: string): boolean
----@field Match fun(self: System.Regex, arg1: string): ListString?
----@field Replace fun(self: System.Regex, arg1: string, arg2: string): string
+---@field IsMatch fun(self: System.Regex, text: string): boolean
+---@field Match fun(self: System.Regex, text: string): ListString?
+---@field Replace fun(self: System.Regex, text: string, replacement: string): string
 
 ---@class System.Regex.Class: Class
----@overload fun(arg1: string): System.Regex?
+---@overload fun(pattern: string): System.Regex?
 System.Regex = {}
 
 ---@class System.String
 
 ---@class System.String.Class: Class
----@field IsNullOrEmpty fun(arg1: string?): boolean
----@field Length fun(arg1: string): integer
----@field Contains fun(arg1: string, arg2: string): boolean
----@field Trim fun(arg1: string): string
+---@field IsNullOrEmpty fun(text: string?): boolean
+---@field Length fun(text: string): integer
+---@field Contains fun(text: string, part: string): boolean
+---@field Trim fun(text: string): string
 System.String = {}
 
 ---@class System.TimeSpan
@@ -2831,8 +2831,8 @@ System.TimeSpan = {}
 ---@field ToString fun(self: System.Uri): string
 
 ---@class System.Uri.Class: Class
----@overload fun(arg1: string): System.Uri?
----@overload fun(arg1: System.Uri, arg2: string): System.Uri
+---@overload fun(text: string): System.Uri?
+---@overload fun(base: System.Uri, reference: string): System.Uri
 System.Uri = {}
 
 ---@class System.Version

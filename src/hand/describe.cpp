@@ -59,21 +59,37 @@ void DescribeHand(Registry& registry) {
   DescribeClassifierScale(registry);
   registry.Class<Hand>("HoldemHand")
       .Function("ParseCard", Hand::ParseCard)
+      .Names("card")
       .Function("MaskToString", Hand::MaskToString)
+      .Names("mask")
       .Function("GetCardSuit", Hand::GetCardSuit)
+      .Names("card")
       .Function("GetCardRank", Hand::GetCardRank)
+      .Names("card")
       .Function("GetCard", Hand::GetCard)
+      .Names("cardStr")
       .Function("GetCardValue", Hand::GetCardValue)
+      .Names("a")
       .Function("CompareTo", Hand::CompareTo)
+      .Names("a, b")
       .Function("GetHandType", Hand::GetHandType)
+      .Names("mask")
       .Function("GetHandValue", Hand::GetHandValue)
+      .Names("hand, board")
       .Function("GetOmahaMadeHandValue", Hand::GetOmahaMadeHandValue)
+      .Names("handStr, boardStr")
       .Function("GetMadeCards", Hand::GetMadeCards)
+      .Names("hand, board")
       .Function("GetOmahaMadeCards", Hand::GetOmahaMadeCards)
+      .Names("handStr, boardStr")
       .Function("GetPossibles", Hand::GetPossibles)
+      .Names("hand, board, opponents")
       .Function("HandPlayerOpponentOdds", Hand::HandPlayerOpponentOdds)
+      .Names("hand, board")
       .Function("GetHandOdds", Hand::GetHandOdds)
-      .Function("GetOmahaHandOdds", Hand::GetOmahaHandOdds);
+      .Names("pockets, board, dead")
+      .Function("GetOmahaHandOdds", Hand::GetOmahaHandOdds)
+      .Names("pockets, board, dead");
 }
 
 }  // namespace rivelane

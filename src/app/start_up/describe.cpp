@@ -20,13 +20,18 @@ void DescribeStartUp(reflect::Registry& registry) {
       .StaticField("SocketLoginRes", &StartUp::SocketLoginRes)
       .Function("CreateIntroScene", StartUp::CreateIntroScene)
       .Function("SetTitle", StartUp::SetTitle)
+      .Names("transform")
       .Function("FadeIn", StartUp::FadeIn)
+      .Names("introTransform")
       .Function("ConfigDownload", StartUp::ConfigDownload)
       .Function("OpenErrorPopup", StartUp::OpenErrorPopup)
+      .Names("titleKey, messageKey")
       .Function("WaitForLoadedLocalization", StartUp::WaitForLoadedLocalization)
-      .Function("SetLoadedPercent", [](float percent, const std::optional<std::string>& /*text*/) {
-        StartUp::TargetLoadPercent = percent;
-      });
+      .Function("SetLoadedPercent",
+                [](float percent, const std::optional<std::string>& /*text*/) {
+                  StartUp::TargetLoadPercent = percent;
+                })
+      .Names("percent, text");
 }
 
 }  // namespace rivelane

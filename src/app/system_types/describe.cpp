@@ -24,12 +24,15 @@ void DescribeList(Registry& registry, std::string_view name) {
   using List = std::vector<Element>;
   registry.Class<List>(name)
       .Constructor([](const std::optional<List>& elements) { return elements.value_or(List()); })
+      .Names("elements")
       .Property("Count", [](const List& list) { return list.size(); })
       .Method("Add", [](List& list, const Element& element) { list.push_back(element); })
+      .Names("element")
       .Method("Contains",
               [](const List& list, const Element& element) {
                 return std::ranges::find(list, element) != list.end();
               })
+      .Names("element")
       .Method("Remove",
               [](List& list, const Element& element) {
                 const auto found = std::ranges::find(list, element);
@@ -37,6 +40,7 @@ void DescribeList(Registry& registry, std::string_view name) {
                 list.erase(found);
                 return true;
               })
+      .Names("element")
       .Method("Clear", [](List& list) { list.clear(); });
 }
 
@@ -45,14 +49,18 @@ void DescribeDictionary(Registry& registry, std::string_view name) {
   using Map = std::map<Key, Element>;
   registry.Class<Map>(name)
       .Constructor([](const std::optional<Map>& entries) { return entries.value_or(Map()); })
+      .Names("entries")
       .Property("Count", [](const Map& map) { return map.size(); })
       .Method("Add",
               [](Map& map, const Key& key, const Element& element) {
                 if (!map.emplace(key, element).second)
                   throw ArgumentError("the key is there already");
               })
+      .Names("key, element")
       .Method("ContainsKey", [](const Map& map, const Key& key) { return map.contains(key); })
+      .Names("key")
       .Method("Remove", [](Map& map, const Key& key) { return map.erase(key) > 0; })
+      .Names("key")
       .Method("Clear", [](Map& map) { map.clear(); });
 }
 
@@ -62,14 +70,20 @@ void DescribeSystemTypes(Registry& registry) {
   registry.Class<String>("System.String")
       .Function("IsNullOrEmpty",
                 [](const std::optional<std::string>& text) { return !text || text->empty(); })
+      .Names("text")
       .Function("Length", Utf16Length)
+      .Names("text")
       .Function("Contains", Contains)
-      .Function("Trim", Trim);
+      .Names("text, part")
+      .Function("Trim", Trim)
+      .Names("text");
 
   registry.Class<Uri>("System.Uri")
       .Constructor<const std::string&>()
+      .Names("text")
       .Constructor(
           [](const Uri& base, const std::string& reference) { return base.Resolve(reference); })
+      .Names("base, reference")
       .Property("Scheme", &Uri::Scheme)
       .Property("Host", &Uri::Host)
       .Property("Port", &Uri::Port)
@@ -78,9 +92,13 @@ void DescribeSystemTypes(Registry& registry) {
 
   registry.Class<Regex>("System.Regex")
       .Constructor<std::string_view>()
+      .Names("pattern")
       .Method("IsMatch", &Regex::IsMatch)
+      .Names("text")
       .Method("Match", &Regex::Match)
-      .Method("Replace", &Regex::Replace);
+      .Names("text")
+      .Method("Replace", &Regex::Replace)
+      .Names("text, replacement");
 
   DescribeList<std::int32_t>(registry, "ListInt");
   DescribeList<std::string>(registry, "ListString");
