@@ -152,7 +152,11 @@ TEST_F(BindingLists, WhatIsNotOfferedStaysOutOfReach) {
 TEST_F(BindingLists, TheReferenceIsLuaThatAnEditorCanRead) {
   const auto sources = std::filesystem::canonical(Options().resource_folders[0]).parent_path();
   SetGlobal("reference", ReadFile(sources / "docs/api/rivelane.lua"));
-  Run("assert(load(reference, '=reference', 't', {}))()");
+  Run(R"lua(
+    assert(load(reference, '=reference', 't', {}))()
+    -- Every parameter has the name that its description gives it.
+    expect(reference:match("[^%w_]arg%d+:"), nil)
+  )lua");
 }
 
 }  // namespace
