@@ -2418,7 +2418,7 @@ Ostrand.Login.ErrorType = {
 ---@field ClearAuthData fun()
 ---@field GetShortLink fun(longLink: string, callback: (fun(shortLink: string))?): Engine.Routine?
 ---@field GetHostID fun(roomIdStr: string): integer
----@field GetRejoinRoomId fun(res: LoginRes|table, callback: function?)
+---@field GetRejoinRoomId fun(res: LoginRes|table, callback: (fun(roomId: ULong, ticketId: ULong))?)
 ---@field TopPlayerHOFPopupOpen fun(seasonId: integer)
 ---@field SelectServerHelper_Run fun(intro: any): any
 ---@field String_Format_1 fun(pattern: string, ...: any): string

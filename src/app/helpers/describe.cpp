@@ -41,7 +41,7 @@ void DescribeLogin(Library& library) {
       .Function("GetHostID", Bridge::Helpers::GetHostID)
       .Names("roomIdStr")
       .Function("GetRejoinRoomId", GetRejoinRoomId)
-      .Names("res, callback")
+      .Names("res, callback(roomId, ticketId)")
       .Function("TopPlayerHOFPopupOpen", TopPlayerHOFPopupOpen)
       .Names("seasonId")
       .Function("SelectServerHelper_Run", [](const Value& /*intro*/) { return Value(); })

@@ -14,7 +14,9 @@
 
 namespace rivelane {
 
-void GetRejoinRoomId(const Protobuf::LoginRes& answer, const Shared<reflect::Function>& callback) {
+void GetRejoinRoomId(const Protobuf::LoginRes& answer,
+                     const std::function<void(ULong room, ULong ticket)>& callback) {
+  if (!callback) throw ArgumentError("the callback is missing");
   ULong room;
   ULong ticket;
   if (!answer.roomidlist().empty()) {
@@ -22,7 +24,7 @@ void GetRejoinRoomId(const Protobuf::LoginRes& answer, const Shared<reflect::Fun
     room = ULong(answer.roomidlist(0));
     ticket = ULong(answer.ticketidlist(0));
   }
-  callback->Call(std::array{Value(room), Value(ticket)});
+  callback(room, ticket);
 }
 
 std::string GetSeasonString(std::int64_t seasonId) {

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "base/shared.h"
+#include "host/numbers/integer_box.h"
 #include "protocol/messages_fwd.h"
 #include "reflect/value.h"
 
@@ -14,7 +16,8 @@ class Texture;
 
 // Calls `callback` with the first room that the player was in and its ticket, as two ULong boxes;
 // with two zeros if there is no such room.
-void GetRejoinRoomId(const Protobuf::LoginRes& answer, const Shared<reflect::Function>& callback);
+void GetRejoinRoomId(const Protobuf::LoginRes& answer,
+                     const std::function<void(ULong room, ULong ticket)>& callback);
 
 // The year and the month's name in the current language. An id begins with the six digits of both;
 // a shorter one throws OutOfRangeError.
