@@ -150,31 +150,20 @@ class TableReader {
                  const std::string& place) {
     using R = google::protobuf::Reflection;
     switch (field.cpp_type()) {
-      case FieldDescriptor::CPPTYPE_BOOL: {
-        const auto flag = Scalar<bool>(value, place);
-        ChargeValue(field, !flag, 1, place);
-        return Put(to, field, &R::SetBool, &R::AddBool, flag);
-      }
-      case FieldDescriptor::CPPTYPE_ENUM: {
-        const auto number = Scalar<int>(value, place);
-        ChargeValue(field, number == 0, Wire::EnumSize(number), place);
-        return Put(to, field, &R::SetEnumValue, &R::AddEnumValue, number);
-      }
-      case FieldDescriptor::CPPTYPE_INT32: {
-        const auto number = Scalar<std::int32_t>(value, place);
-        ChargeValue(field, number == 0, Wire::Int32Size(number), place);
-        return Put(to, field, &R::SetInt32, &R::AddInt32, number);
-      }
-      case FieldDescriptor::CPPTYPE_INT64: {
-        const auto number = Scalar<std::int64_t>(value, place);
-        ChargeValue(field, number == 0, Wire::Int64Size(number), place);
-        return Put(to, field, &R::SetInt64, &R::AddInt64, number);
-      }
-      case FieldDescriptor::CPPTYPE_UINT64: {
-        const auto number = Scalar<std::uint64_t>(value, place);
-        ChargeValue(field, number == 0, Wire::UInt64Size(number), place);
-        return Put(to, field, &R::SetUInt64, &R::AddUInt64, number);
-      }
+      case FieldDescriptor::CPPTYPE_BOOL:
+        return ReadNumber<bool>(to, field, value, place, &BoolSize, &R::SetBool, &R::AddBool);
+      case FieldDescriptor::CPPTYPE_ENUM:
+        return ReadNumber<int>(to, field, value, place, &Wire::EnumSize, &R::SetEnumValue,
+                               &R::AddEnumValue);
+      case FieldDescriptor::CPPTYPE_INT32:
+        return ReadNumber<std::int32_t>(to, field, value, place, &Wire::Int32Size, &R::SetInt32,
+                                        &R::AddInt32);
+      case FieldDescriptor::CPPTYPE_INT64:
+        return ReadNumber<std::int64_t>(to, field, value, place, &Wire::Int64Size, &R::SetInt64,
+                                        &R::AddInt64);
+      case FieldDescriptor::CPPTYPE_UINT64:
+        return ReadNumber<std::uint64_t>(to, field, value, place, &Wire::UInt64Size, &R::SetUInt64,
+                                         &R::AddUInt64);
       case FieldDescriptor::CPPTYPE_STRING: {
         auto text = ReadText(value, place);
         ChargeValue(field, text.empty(), Wire::StringSize(text), place);
@@ -191,6 +180,17 @@ class TableReader {
       default: Protobuf::ThrowUnsupported(field);
     }
   }
+
+  // A scalar, charged by the `size(number)` bytes of its encoding where it is written at all.
+  template <class Number>
+  void ReadNumber(Message& to, const FieldDescriptor& field, const Value& value,
+                  const std::string& place, std::size_t (*size)(Number), auto set, auto add) {
+    const auto number = Scalar<Number>(value, place);
+    ChargeValue(field, number == Number{}, size(number), place);
+    Put(to, field, set, add, number);
+  }
+
+  static std::size_t BoolSize(bool /*flag*/) { return 1; }
 
   // The library would write any bytes, and whoever reads them would refuse the whole frame.
   static std::string ReadText(const Value& value, const std::string& place) {
