@@ -28,6 +28,8 @@ constexpr double maxTimeOut = 8;  // Real seconds that an awaited send waits.
 
 struct SocketState {
   Shared<WebSocket> connection;
+  // Attempts begun so far. A newer attempt ends an older one even when it has made no connection.
+  std::uint64_t attempts = 0;
   std::int32_t taskId = 128;
   std::map<std::int32_t, Shared<Socket::Completion>> WaitTasks;
   std::vector<Shared<Socket::Completion>> CompletionPool;
@@ -64,7 +66,9 @@ struct Attempt {
     const Shared<WebSocket> own = connection.lock();
     return own && own == State().connection;
   }
+  bool IsReplaced() const { return number != State().attempts; }
 
+  std::uint64_t number = 0;
   std::weak_ptr<WebSocket> connection;
   bool opened = false;
   bool failed = false;
@@ -77,6 +81,7 @@ Shared<Attempt> ReplaceConnection(const std::string& address, const std::string&
   if (connection) std::exchange(connection, nullptr)->Close();
 
   auto attempt = MakeShared<Attempt>();
+  attempt->number = ++State().attempts;
   const auto on_failure = [attempt](const std::string& message) {
     attempt->failed = true;
     Debug::LogError("Connected FAILED! ex::" + message);
@@ -110,7 +115,7 @@ Routine ConnectOnce(std::string address, std::string path_and_query, Shared<Outc
   }
   if (attempt->opened) {
     *outcome = Outcome::Opened;
-  } else if (State().connection && !attempt->IsCurrent()) {
+  } else if (attempt->IsReplaced()) {
     *outcome = Outcome::Replaced;
   } else {
     *outcome = Outcome::Failed;

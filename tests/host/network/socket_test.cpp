@@ -166,6 +166,32 @@ TEST_F(SocketTest, EachAttemptGivesUpOnlyItsOwnConnection) {
   EXPECT_EQ(Socket::GetSocket(), second.lock());
 }
 
+// A newer call that cannot even begin still ends the older one, which must not go back to its own
+// server once that would answer.
+TEST_F(SocketTest, ANewerAttemptThatFailsAtOnceStillStopsTheOlderOne) {
+  const char* const newer_calls[] = {
+      "Socket.Open('')",
+      "Socket.Open('not a url')",
+      "Socket.OpenWithHostId('not a url', 7)",
+      "Socket.Connect(ws, 'ws/\\0game')",
+  };
+  for (const char* newer : newer_calls) {
+    server_.ForgetRequests();
+    server_.Hold(kGame);
+    Start("coroutine.yield(Socket.Open(ws))");
+    ASSERT_TRUE(StepUntilRequests(1));
+    server_.RouteSocket(kGame, {});
+
+    Run(fmt::format("newer = Ostrand.App.StartCoroutine({})", newer));
+    ASSERT_TRUE(StepUntil("done and not newer.isRunning")) << newer;
+    Step(3);
+    Run("expect(Socket.GetSocket(), nil)");
+    EXPECT_EQ(server_.Requests().size(), 1U) << newer;
+    EXPECT_THAT(TakeLogged(LogType::Error), Each(HasSubstr("Connected FAILED! ex::not an address")))
+        << newer;
+  }
+}
+
 TEST_F(SocketTest, TriesFiveTimesAndThenWorksAgain) {
   for (const std::string& url : {LoopbackServer().SocketUrl(), server_.SocketUrl("/missing/"),
                                  server_.Url(), std::string("no address")}) {
