@@ -50,11 +50,14 @@ const Json& ListIn(const Json& record, const char* key) {
   throw FormatError(fmt::format("\"{}\" is no array", key));
 }
 
-// The server also answers with errors, and those must not pass for an empty list.
+// The server also answers with errors, and those must not pass for an empty list. Nor may a null:
+// both answers are kept for good, and a server that has lost a list has not emptied it.
 const Json& ListOfAnswer(const Json& answer, const char* envelope, const char* key) {
   const Json& body = MemberOf(answer, envelope);
   if (!body.contains(key)) throw FormatError(fmt::format("there is no \"{}.{}\"", envelope, key));
-  return ListIn(body, key);
+  const Json& list = ListIn(body, key);
+  if (list.is_null()) throw FormatError(fmt::format("\"{}.{}\" is null", envelope, key));
+  return list;
 }
 
 Ranking ReadPlayers(const Json& list) {
@@ -88,8 +91,6 @@ Seasons ParseSeasons(std::string_view answer) {
   const Json json = ParseJson(answer, "the list of seasons");
   const Json& list =
       ListOfAnswer(json, "get_ranking_previous_top_players_res", "hall_of_fame_top_players");
-  // This answer is kept for the whole season, so a null must not pass for no seasons.
-  if (list.is_null()) throw FormatError("the list of seasons is null");
   Seasons seasons;
   for (const Json& record : list) {
     RankingHallOfFameTopPlayers season;

@@ -360,15 +360,33 @@ TEST_F(HallOfFameTest, APopupWithoutItsCloseButtonClosesAtOnce) {
   EXPECT_THAT(TakeLogged(LogType::Error), Mention("[Button_Close]", "NullReferenceError"));
 }
 
-TEST_F(HallOfFameTest, AfterAnUnreadableRankingThePlayerCanGoBackAndTryAgain) {
-  OpenWith({Season(202412)});
-  server_.Serve("/202412", {.body = RankingAnswer({Json{{"nickname", 5}}})});
-  pointer_.Click(SeasonList()->GetCellTransform(0));
-  StepSeconds(0.15);
-  ASSERT_TRUE(StepUntil([&] { return !TakeLogged(LogType::Error).empty(); }));
+TEST_F(HallOfFameTest, AnUnreadableRankingIsNotKeptAndThePlayerCanGoBackAndTryAgain) {
+  OpenWith({Season(202412), Season(202411)});
+  server_.Serve("/202411", {.body = RankingAnswer({Player(10, 0, "Ada")})});
+  Choose(1, 202411);
   StepSeconds(2.1);
   pointer_.Click(Part("Header/Button"));
   StepSeconds(0.7);
+
+  const std::string unreadable[] = {
+      RankingAnswer({Json{{"nickname", 5}}}),
+      // A server that has lost the season's players: not a season without them.
+      R"({"get_top_player_symbols_res": {"hall_of_fame_list": null}})",
+  };
+  for (const std::string& answer : unreadable) {
+    SCOPED_TRACE(answer);
+    server_.Serve("/202412", {.body = answer});
+    pointer_.Click(SeasonList()->GetCellTransform(0));
+    StepSeconds(0.15);
+    Texts logged;
+    ASSERT_TRUE(StepUntil([&] { return !(logged = TakeLogged(LogType::Error)).empty(); }));
+    EXPECT_THAT(logged, Mention(answer, "FormatError"));
+    StepSeconds(2.1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("202412_RankingHallOfFame"));
+    EXPECT_EQ(RankingList()->CellDataCount(), 2);  // The last season's title and champion.
+    pointer_.Click(Part("Header/Button"));
+    StepSeconds(0.7);
+  }
 
   server_.Serve("/202412",
                 {.body = RankingAnswer({Json{{"game_type", 1}, {"photo_url", nullptr}}})});
