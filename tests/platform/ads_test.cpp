@@ -146,6 +146,26 @@ TEST_F(ConsentTest, AFormThatFailedToShowIsLoadedAgainAndShownOnlyWhenAsked) {
   EXPECT_THAT(TakeLogged(LogType::Error), testing::SizeIs(3));
 }
 
+// Asked while the form that replaces one that failed to show is loading, the show waits for it.
+// One request is kept, and a show outweighs a load.
+TEST_F(ConsentTest, AShowAskedForDuringALoadIsCarriedOutOnceWhenItEnds) {
+  UseConsent(R"("required": true, "update": ["success"], "load": ["success"],
+                "show": ["failure", "success"])");
+  Await(R"(
+    Ump.UpdateConsentInformation()
+    hear{"updated ok", "loaded form", "dismissed Failed"}
+    Ump.ShowConsentForm()
+    Ump.LoadConsentForm()
+    Ump.ShowConsentForm()
+    hear{"loaded form", "dismissed ok", "loaded form"}
+    for frame = 1, 100 do wait() end
+    expect(heard, {})
+    expect(Device.Consent.status, Status.Obtained))");
+  EXPECT_THAT(shown_, testing::SizeIs(1));
+  EXPECT_THAT(TakeLogged(LogType::Error),
+              Mention("Failed to show consent form with error: consent failed"));
+}
+
 // A player who keeps closing the form sees it again each time, and however often the scripts ask
 // meanwhile there is only the one form. Each step takes a second.
 TEST_F(ConsentTest, OnlyOneFormIsLoadedOrShownAtATime) {
@@ -167,7 +187,8 @@ TEST_F(ConsentTest, OnlyOneFormIsLoadedOrShownAtATime) {
   Run(R"(expect(heard, {"updated ok", "loaded form", "dismissed ok", "updated ok", "updated ok",
                         "loaded form", "dismissed ok"}))");
   EXPECT_THAT(shown_, testing::SizeIs(2));
-  EXPECT_THAT(TakeInfo(), HasSubstr("The consent form is being loaded or shown already."));
+  EXPECT_THAT(TakeInfo(),
+              HasSubstr("The consent form is being loaded or shown: the request waits"));
 }
 
 TEST_F(ConsentTest, AFailureStopsTheFlowAndAFormThatIsNotRequiredIsOnlyKept) {

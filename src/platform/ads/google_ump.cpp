@@ -1,5 +1,6 @@
 #include "platform/ads/google_ump.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -46,53 +47,69 @@ void GoogleUmp::OnUpdated(const FormError& error) {
 }
 
 void GoogleUmp::LoadConsentForm() {
-  if (IsBusy()) return;
+  if (busy_) return Defer(Step::Load);
   showsWhenLoaded_ = true;
   Load();
 }
 
 void GoogleUmp::ShowConsentForm() {
+  if (busy_) return Defer(Step::Show);
   if (!consentForm) return Debug::LogError("No consent form has been loaded.");
-  if (IsBusy()) return;
   showsWhenLoaded_ = true;
   Show();
 }
 
-bool GoogleUmp::IsBusy() {
-  if (busy_) Debug::Log("The consent form is being loaded or shown already.");
-  return busy_;
+void GoogleUmp::Defer(Step step) {
+  Debug::Log("The consent form is being loaded or shown: the request waits until that ends.");
+  deferred_ = std::max(deferred_, step);
+}
+
+void GoogleUmp::CarryOutDeferred() {
+  switch (std::exchange(deferred_, Step::None)) {
+    case Step::None: return;
+    case Step::Load: return LoadConsentForm();
+    case Step::Show: return ShowConsentForm();
+  }
 }
 
 void GoogleUmp::Load() {
-  if (std::exchange(busy_, true)) return;
+  busy_ = true;
   Debug::Log("Loading consent form.");
   Service().LoadForm(OnMainThread(&OnLoaded));
 }
 
 void GoogleUmp::Show() {
-  if (std::exchange(busy_, true)) return;
+  busy_ = true;
   consentForm->Show(OnMainThread(&OnDismissed));
 }
 
 void GoogleUmp::OnLoaded(const Shared<ConsentForm>& form, const FormError& error) {
-  busy_ = false;
   if (loaded_) loaded_(form, error);
+  busy_ = false;
   if (!form) {
-    return Debug::LogError("Failed to load consent form with error: " +
-                           (error ? error->message : "unknown error"));
+    Debug::LogError("Failed to load consent form with error: " +
+                    (error ? error->message : "unknown error"));
+    return CarryOutDeferred();
   }
   consentForm = form;
   Debug::Log("Consent form is loaded and is ready to show.");
-  if (showsWhenLoaded_ && Service().Status() == ConsentStatus::Required) Show();
+  if (!showsWhenLoaded_ || Service().Status() != ConsentStatus::Required) return CarryOutDeferred();
+  if (deferred_ == Step::Show) deferred_ = Step::None;
+  Show();
 }
 
-// A form that failed to show would most likely fail again at once, and so on without end.
+// A form that failed to show would most likely fail again at once, and so on without end. The
+// fresh form serves a load asked for meanwhile; a show waits for it.
 void GoogleUmp::OnDismissed(const FormError& error) {
-  busy_ = false;
   if (dismissed_) dismissed_(error);
+  busy_ = false;
   if (error) {
     Debug::LogError("Failed to show consent form with error: " + error->message);
     showsWhenLoaded_ = false;
+  }
+  if (deferred_ == Step::Load) {
+    deferred_ = Step::None;
+    showsWhenLoaded_ = true;
   }
   Load();
 }
