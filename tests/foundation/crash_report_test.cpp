@@ -205,16 +205,26 @@ TEST_F(CrashReportTest, KeepsTheNewestRecordsAndOnlyTheirScreenshots) {
   EXPECT_EQ(pictures, kept);
 }
 
-// The store is written once a report has its screenshot, not before as well.
-TEST_F(CrashReportTest, SavesOnceForEachReport) {
+// A process may end in the very frame of its failure, before any screenshot: the record is on the
+// disk by then. The screenshot's path follows at the end of the frame.
+TEST_F(CrashReportTest, ARecordIsStoredAtOnceAndItsScreenshotAtTheEndOfTheFrame) {
+  const int signal = InAProcessOfItsOwn([this] {
+    GetEngine();
+    Step();
+    Log::Write(LogType::Exception, "and then the end");
+    _exit(EXIT_SUCCESS);
+  });
+  ASSERT_EQ(signal, 0);
+  EXPECT_THAT(Stored(),
+              ElementsAre(testing::Field(&CrashReportInfo::m_logString, "and then the end")));
+
   GetEngine();
   Screen::Open({.width = 16, .height = 16, .headless = true});
-  Fail("first");
-  Log::Write(LogType::Exception, "second");
+  Log::Write(LogType::Exception, "later");
   TakeLogged(LogType::Exception);
-  EXPECT_THAT(StoredMessages(), ElementsAre("first"));
+  ASSERT_THAT(StoredMessages(), ElementsAre("and then the end", "later"));
+  EXPECT_THAT(Stored()[1].m_imgPath, IsEmpty());
   Step();
-  ASSERT_THAT(StoredMessages(), ElementsAre("first", "second"));
   EXPECT_THAT(Stored()[1].m_imgPath, Not(IsEmpty()));
 }
 

@@ -198,13 +198,10 @@ bool CrashReportSystem::Accept(const std::string& message, std::string& last_mes
 }
 
 void CrashReportSystem::Record(CrashReportInfo facts, const std::string& fallback_user_id) {
-  // When the routine lets go of `handling`, however it ends and even if it never starts, the list
-  // is saved, once for the record and its screenshot, and the flag cleared.
+  // When the routine lets go of `handling`, however it ends and even if it never starts, the flag
+  // is cleared.
   m_bHandling = true;
-  const Handling handling(&m_bHandling, [this](std::atomic<bool>* flag) {
-    m_infoList.Save();
-    *flag = false;
-  });
+  const Handling handling(&m_bHandling, [](std::atomic<bool>* flag) { *flag = false; });
 
   facts.m_pkLand = ParseUserId(sources_.user_id())
                        .value_or(ParseUserId(fallback_user_id).value_or(facts.m_pkLand));
@@ -213,6 +210,8 @@ void CrashReportSystem::Record(CrashReportInfo facts, const std::string& fallbac
 
   const auto record = std::make_shared<CrashReportInfo>(std::move(facts));
   m_infoList.AddItem(record);
+  // Now, since the process may not live to the end of the frame.
+  m_infoList.Save();
   StartCoroutine(coMakeScreenShot(record, handling));
 }
 
@@ -221,6 +220,7 @@ Routine CrashReportSystem::coMakeScreenShot(CrashReportInfoList::Record record, 
   try {
     const std::string path = SaveScreenshot(GetCrashFolder(), sources_.user_id());
     m_infoList.Locked([&] { record->m_imgPath = path; });
+    m_infoList.Save();
   } catch (const std::exception&) {
     // The record goes without one.
   }
