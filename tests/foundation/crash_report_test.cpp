@@ -346,18 +346,21 @@ TEST(CrashReportSender, WaitsTwiceAsLongAfterEachFailureUpToFiveMinutes) {
   EXPECT_THAT(delays, ElementsAre(1, 2, 4, 8, 16, 32, 64, 128, 256, 300, 300));
 }
 
-// A logger that fails now and then, that refuses one record for what it is, and that is not
-// asked again and again about one record while the others wait.
-TEST_F(CrashReportTest, SendsOldestFirstWaitsAfterAFailureAndDropsWhatTheLoggerRefuses) {
+// A logger that fails now and then, or turns a record down as a misplaced logger or a proxy would,
+// is asked again later, and not again and again about one record while the others wait.
+TEST_F(CrashReportTest, SendsOldestFirstAndRetriesAFailureLaterWhileTheOthersGo) {
   const std::string picture = Folder() + "shot.jpg";
   ReplaceFile(picture, "\xFF\xD8");
   Store({{.m_logString = "old"},
          {.m_logString = "new"},
-         {.m_logString = "refused", .m_imgPath = picture}});
+         {.m_logString = "turned down", .m_imgPath = picture}});
   int failures = 2;
+  int refusals = 1;
   LoopbackServer logger;
   logger.Route(kLoggerPath, [&](const LoopbackServer::Request& request) {
-    if (request.body.find("log=refused&") != std::string::npos) return LoopbackServer::Reply{403};
+    if (request.body.find("log=turned%20down&") != std::string::npos && refusals-- > 0) {
+      return LoopbackServer::Reply{404};
+    }
     const bool fail = request.body.find("log=old&") != std::string::npos && failures-- > 0;
     return LoopbackServer::Reply{fail ? 500 : 200};
   });
@@ -367,36 +370,41 @@ TEST_F(CrashReportTest, SendsOldestFirstWaitsAfterAFailureAndDropsWhatTheLoggerR
     return logs;
   };
   std::vector<std::string> warnings;
-  const auto warned = [&](std::string_view text) {
+  const auto warned = [&](std::string_view text, int times = 1) {
     return StepUntil([&] {
       for (std::string& line : TakeLogged(LogType::Warning)) warnings.push_back(std::move(line));
-      return std::ranges::any_of(warnings,
-                                 [&](const auto& line) { return rivelane::Contains(line, text); });
+      return std::ranges::count_if(warnings, [&](const auto& line) {
+               return rivelane::Contains(line, text);
+             }) >= times;
     });
   };
 
-  // The others go while "old" waits, however long its clock stands still.
+  // "new" goes while the others wait, however long their clock stands still.
   UseLogger(logger.Url());
   StepSeconds(0.2);
-  ASSERT_TRUE(warned("it waits 1 s"));
-  ASSERT_TRUE(warned("refused a record with 403, so it is dropped: refused"));
-  ASSERT_TRUE(StepUntil([&] { return Stored().size() == 1; }));
-  EXPECT_FALSE(std::filesystem::exists(picture));
+  ASSERT_TRUE(warned("(500); it waits 1 s"));
+  ASSERT_TRUE(warned("(404); it waits 1 s"));
+  ASSERT_TRUE(StepUntil([&] { return Stored().size() == 2; }));
+  EXPECT_THAT(StoredMessages(), ElementsAre("old", "turned down"));
+  EXPECT_TRUE(std::filesystem::exists(picture));
   const auto deadline = std::chrono::steady_clock::now() + 500ms;
   ASSERT_TRUE(StepUntil([&] { return std::chrono::steady_clock::now() > deadline; }));
-  EXPECT_THAT(bodies(), Mention("log=old&", "log=new&", "log=refused&"));
+  EXPECT_THAT(bodies(), Mention("log=old&", "log=new&", "log=turned%20down&"));
 
   StepSeconds(1.1);
   ASSERT_TRUE(warned("it waits 2 s"));
+  ASSERT_TRUE(StepUntil([&] { return Stored().size() == 1; }));
+  EXPECT_FALSE(std::filesystem::exists(picture));
   StepSeconds(2.1);
   ASSERT_TRUE(StepUntil([&] { return Stored().empty(); }));
-  EXPECT_THAT(bodies(), Mention("log=old&", "log=new&", "log=refused&", "log=old&", "log=old&"));
+  EXPECT_THAT(bodies(), Mention("log=old&", "log=new&", "log=turned%20down&", "log=old&",
+                                "log=turned%20down&", "log=old&"));
   EXPECT_THAT(bodies()[0], testing::ContainsRegex("&occurred=2[-0-9]{9} [:0-9]{8}&"));
 
   // A later report wakes the sender again.
   Fail("later");
   StepSeconds(0.2);
-  ASSERT_TRUE(StepUntil([&] { return Stored().empty() && logger.Requests().size() == 6; }));
+  ASSERT_TRUE(StepUntil([&] { return Stored().empty() && logger.Requests().size() == 7; }));
   EXPECT_THAT(bodies().back(), HasSubstr("log=later&"));
 }
 

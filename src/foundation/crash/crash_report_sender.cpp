@@ -20,9 +20,6 @@ void Pause(const std::stop_token& quit) {
   std::condition_variable_any().wait_for(lock, quit, kPause, [] { return false; });
 }
 
-// A time-out and "too many requests" say nothing against the record itself.
-bool RefusesTheRecord(int status) { return status / 100 == 4 && status != 408 && status != 429; }
-
 }  // namespace
 
 std::string CrashReportSender::SERVER_URL() {
@@ -88,11 +85,7 @@ bool CrashReportSender::SendToServer() {
 
 void CrashReportSender::OnSendResult(bool success, int status,
                                      const CrashReportInfoList::Record& record) {
-  if (success || RefusesTheRecord(status)) {
-    if (!success) {
-      Debug::LogWarning(Format("The crash logger refused a record with {0}, so it is dropped: {1}",
-                               status, record->m_logString.substr(0, 100)));
-    }
+  if (success) {
     {
       const std::scoped_lock lock(waits_mutex_);
       waits_.erase(record);

@@ -2,9 +2,10 @@
 // on threads of its own, and is told what to do by the main thread. Destroying it gives up the
 // upload in flight; nothing here waits for the network.
 //
-// A record that the logger refuses for what it is (a status of 400 to 499, but for 408 and 429) is
-// dropped with a warning. After any other failure the record waits, 1 second and then twice as
-// long after each failure up to 5 minutes, and the records behind it go first meanwhile.
+// A record stays until the logger takes it: a refusal may be a misplaced logger or a proxy's, and
+// says nothing of the record. After a failure the record waits, 1 second and then twice as long
+// after each failure up to 5 minutes, and the records behind it go first meanwhile. With the bound
+// on the store, that makes a logger that refuses everything cost little.
 #pragma once
 
 #include <algorithm>
