@@ -382,8 +382,8 @@ TEST_F(CrashReportTest, SendsOldestFirstAndRetriesAFailureLaterWhileTheOthersGo)
   // "new" goes while the others wait, however long their clock stands still.
   UseLogger(logger.Url());
   StepSeconds(0.2);
-  ASSERT_TRUE(warned("(500); it waits 1 s"));
-  ASSERT_TRUE(warned("(404); it waits 1 s"));
+  ASSERT_TRUE(warned("(status 500); it waits 1 s"));
+  ASSERT_TRUE(warned("(status 404); it waits 1 s"));
   ASSERT_TRUE(StepUntil([&] { return Stored().size() == 2; }));
   EXPECT_THAT(StoredMessages(), ElementsAre("old", "turned down"));
   EXPECT_TRUE(std::filesystem::exists(picture));
@@ -406,6 +406,32 @@ TEST_F(CrashReportTest, SendsOldestFirstAndRetriesAFailureLaterWhileTheOthersGo)
   StepSeconds(0.2);
   ASSERT_TRUE(StepUntil([&] { return Stored().empty() && logger.Requests().size() == 7; }));
   EXPECT_THAT(bodies().back(), HasSubstr("log=later&"));
+}
+
+// For the log: what became of an upload that failed, in words.
+TEST(Downloader, SaysHowAnUploadFailed) {
+  LoopbackServer logger;
+  logger.Hold("/silent");
+  logger.Serve("/missing", {.status = 404});
+  const struct {
+    std::string url;
+    std::chrono::milliseconds time_out;
+    testing::Matcher<std::string> failure;
+  } cases[] = {
+      {logger.Url("/silent"), 200ms, "no answer within 0.2 s"},
+      {logger.Url("/missing"), Downloader::kPostTimeOut, "status 404"},
+      {"ftp://127.0.0.1/", Downloader::kPostTimeOut, HasSubstr("ftp")},
+  };
+  for (const auto& [url, time_out, failure] : cases) {
+    std::promise<std::string> told;
+    const auto upload = Downloader::DownloadWebAsync(
+        url,
+        [&](bool success, const Downloader::RequestSet& set, const std::any&) {
+          told.set_value(success ? "success" : set.m_failure);
+        },
+        Downloader::HttpParamList{}, {}, time_out);
+    EXPECT_THAT(told.get_future().get(), failure) << url;
+  }
 }
 
 TEST_F(CrashReportTest, QuittingDoesNotWaitForAnUploadAndKeepsItsRecord) {

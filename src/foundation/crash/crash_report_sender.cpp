@@ -77,13 +77,13 @@ bool CrashReportSender::SendToServer() {
   upload_ = Downloader::DownloadWebAsync(
       SERVER_URL(),
       [this, record](bool success, const Downloader::RequestSet& set, const std::any&) {
-        OnSendResult(success, set.m_status, record);
+        OnSendResult(success, set.m_failure, record);
       },
       std::move(form), record);
   return true;
 }
 
-void CrashReportSender::OnSendResult(bool success, int status,
+void CrashReportSender::OnSendResult(bool success, const std::string& failure,
                                      const CrashReportInfoList::Record& record) {
   if (success) {
     {
@@ -101,7 +101,7 @@ void CrashReportSender::OnSendResult(bool success, int status,
       wait.until = now_ + delay;
     }
     Debug::LogWarning(
-        Format("The crash logger did not take a record ({0}); it waits {1} s", status, delay));
+        Format("The crash logger did not take a record ({0}); it waits {1} s", failure, delay));
   }
   m_bSending = false;
 }

@@ -56,7 +56,8 @@ class CrashReportSender {
   void thSending(const std::stop_token& quit);
   // False if there is nothing left to send.
   bool SendToServer();
-  void OnSendResult(bool success, int status, const CrashReportInfoList::Record& record);
+  void OnSendResult(bool success, const std::string& failure,
+                    const CrashReportInfoList::Record& record);
 
   CrashReportInfoList& list_;
   const std::atomic<bool>& handling_;

@@ -7,17 +7,32 @@
 namespace rivelane {
 namespace {
 
-constexpr std::chrono::seconds kTimeout(15);
 constexpr int kFirstErrorStatus = 400;
 constexpr Vector3 kOutOfSight(0, 0, -10'000);
 
-bool Fetch(Downloader::RequestSet& set, const std::stop_token& stop) {
+double Seconds(std::chrono::milliseconds time) {
+  return std::chrono::duration<double>(time).count();
+}
+
+std::string FailureOf(const HttpResult& result, const HttpOptions& options) {
+  if (result.response) return Format("status {0}", result.response->status);
+  switch (result.state) {
+    case HttpState::TimedOut: return Format("no answer within {0} s", Seconds(options.timeout));
+    case HttpState::ConnectionTimedOut:
+      return Format("no connection within {0} s", Seconds(options.connect_timeout));
+    case HttpState::Aborted: return "given up";
+    default: return result.failure ? result.failure->what() : "no answer";
+  }
+}
+
+bool Fetch(Downloader::RequestSet& set, std::chrono::milliseconds time_out,
+           const std::stop_token& stop) {
   HttpOptions options{
       .url = set.m_url,
       .headers = {{"Content-Type", "application/x-www-form-urlencoded;charset=utf-8"},
                   {"Cache-Control", "no-cache, no-store"}},
       .keep_alive = false,
-      .timeout = kTimeout,
+      .timeout = time_out,
   };
   Debug::LogWarning("############# Request : ");
   Debug::LogWarning(set.param ? "############# Request : Post" : "############# Request : NULL");
@@ -27,9 +42,12 @@ bool Fetch(Downloader::RequestSet& set, const std::stop_token& stop) {
     set.m_downloadSize = size;
     Debug::LogWarning(Format("############# Download : {0}", size));
   };
-  const HttpResult result = SendAndWait(std::move(options), stop, note_size);
+  const HttpResult result = SendAndWait(options, stop, note_size);
   if (result.response) set.m_status = result.response->status;
-  if (!result.response || result.response->status >= kFirstErrorStatus) return false;
+  if (!result.response || result.response->status >= kFirstErrorStatus) {
+    set.m_failure = FailureOf(result, options);
+    return false;
+  }
   set.m_result = result.response->body;
   note_size(std::ssize(set.m_result));
   return true;
@@ -41,12 +59,14 @@ void Finish(Downloader::RequestSet& set, bool success) {
   if (set.delReturn) set.delReturn(success, set, success ? set.obj : std::any());
 }
 
-void thDownloadWebAsync(const std::stop_token& stop, Downloader::RequestSet* set) {
+void thDownloadWebAsync(const std::stop_token& stop, Downloader::RequestSet* set,
+                        std::chrono::milliseconds time_out) {
   try {
-    if (Fetch(*set, stop)) return Finish(*set, true);
+    if (Fetch(*set, time_out, stop)) return Finish(*set, true);
   } catch (const std::exception& error) {
     // Not as an exception, which would become one more report to send.
     Debug::LogError(error);
+    set->m_failure = error.what();
   }
   Guarded([set] { Finish(*set, false); });
 }
@@ -75,13 +95,14 @@ void Downloader::Destroy() {
 }
 
 std::unique_ptr<Downloader::RequestSet> Downloader::DownloadWebAsync(
-    std::string url, delReturnSet on_end, std::optional<HttpParamList> form, std::any obj) {
+    std::string url, delReturnSet on_end, std::optional<HttpParamList> form, std::any obj,
+    std::chrono::milliseconds time_out) {
   auto set = std::make_unique<RequestSet>();
   set->m_url = std::move(url);
   set->param = std::move(form);
   set->delReturn = std::move(on_end);
   set->obj = std::move(obj);
-  set->worker = std::jthread(thDownloadWebAsync, set.get());
+  set->worker = std::jthread(thDownloadWebAsync, set.get(), time_out);
   return set;
 }
 

@@ -3,6 +3,7 @@
 
 #include <any>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,8 @@ namespace rivelane {
 class Downloader final : public Behaviour {
  public:
   static constexpr const char* NAME = "DOWNLOADER";
+  // For a post, from first to last.
+  static constexpr std::chrono::milliseconds kPostTimeOut{15'000};
 
   struct HttpParam {
     std::string m_key;
@@ -47,6 +50,9 @@ class Downloader final : public Behaviour {
     std::atomic<std::int64_t> m_downloadSize = 0;
     std::atomic<bool> m_success = false;
     std::atomic<int> m_status = 0;  // Of the last answer; 0 if none came.
+    // After a failure, what it was in words for the log: "status 404", "no answer within 15 s".
+    // Set before the callback is called, on its thread.
+    std::string m_failure;
     std::atomic<bool> m_complete = false;
     std::string m_result;  // The answer's body, once complete.
 
@@ -59,7 +65,8 @@ class Downloader final : public Behaviour {
 
   // Any thread. Any status below 400 is a success.
   [[nodiscard]] static std::unique_ptr<RequestSet> DownloadWebAsync(
-      std::string url, delReturnSet on_end, std::optional<HttpParamList> form, std::any obj);
+      std::string url, delReturnSet on_end, std::optional<HttpParamList> form, std::any obj,
+      std::chrono::milliseconds time_out = kPostTimeOut);
 
  private:
   void OnCreate() override;
