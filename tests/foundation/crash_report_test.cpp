@@ -340,9 +340,8 @@ TEST_F(CrashReportTest, AReportMadeWhileTheLoggerIsDownSurvivesAKillAndIsDeliver
 
 TEST(CrashReportSender, WaitsTwiceAsLongAfterEachFailureUpToFiveMinutes) {
   double delay = 0;
-  std::vector<double> delays;
-  for (int failure = 0; failure < 11; ++failure)
-    delays.push_back(delay = CrashReportSender::NextDelay(delay));
+  std::vector<double> delays(11);
+  for (double& next : delays) next = delay = CrashReportSender::NextDelay(delay);
   EXPECT_THAT(delays, ElementsAre(1, 2, 4, 8, 16, 32, 64, 128, 256, 300, 300));
 }
 
