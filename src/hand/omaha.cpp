@@ -61,13 +61,18 @@ OmahaHand BestOmahaHand(std::string_view hole, std::string_view board) {
 
 void OmahaOdds(std::span<const std::string> holes, std::string_view board, std::string_view dead,
                Counters wins, Counters ties, Counters losses, std::int64_t& total) {
-  CardSet seen = ParseHand(dead) | ParseHand(board);
-  for (const std::string& hole : holes) seen |= ParseHand(hole);
-  if (seen == kDeck) return;
-
   std::vector<Cards> hole_cards(holes.size());
   std::ranges::transform(holes, hole_cards.begin(), GetCards);
   Cards next_board = GetCards(board);
+  CardSet known = 0;
+  for (const Cards& hole : hole_cards) {
+    for (const CardSet card : hole) AddDistinct(known, card);
+  }
+  for (const CardSet card : next_board) AddDistinct(known, card);
+
+  CardSet seen = ParseHand(dead) | ParseHand(board);
+  for (const std::string& hole : holes) seen |= ParseHand(hole);
+  if (seen == kDeck) return;
   next_board.emplace_back();
 
   std::vector<HandValue> values(holes.size());

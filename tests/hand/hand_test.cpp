@@ -164,6 +164,43 @@ TEST_F(HandTest, OddsComeAsWinsLossesTiesAndTotal) {
   )lua");
 }
 
+TEST_F(HandTest, ACardNamedTwiceAmongThePocketsAndTheBoardIsRefused) {
+  Run(R"lua(
+    local omaha = "Ah Ad Kc Qd"
+    for _, case in ipairs{
+      {"As", HoldemHand.GetHandOdds, {"As As"}, "", ""},
+      {"As", HoldemHand.GetHandOdds, {"As Ks", "As Qd"}, "", ""},
+      {"Jc", HoldemHand.GetHandOdds, {"As Ks", "Jc Qd"}, "2c 7d Jc", ""},
+      {"7d", HoldemHand.GetHandOdds, {"As Ks"}, "2c 7d 7D", ""},
+      {"Qd", HoldemHand.GetOmahaHandOdds, {"As Ks Qd Qd", omaha}, "2c 7d 9h", ""},
+      {"Ah", HoldemHand.GetOmahaHandOdds, {"As Ks Qs Ah", omaha}, "2c 7d 9h", ""},
+      {"9h", HoldemHand.GetOmahaHandOdds, {"As Ks Qs 9h", omaha}, "2c 7d 9h", ""},
+      {"As", HoldemHand.HandPlayerOpponentOdds, mask("As Ks"), mask("As 3d 4h")},
+      {"Kh", HoldemHand.GetPossibles, mask("Ah Kh"), mask("Kh 7h Qc")},
+      {"Kh", HoldemHand.GetPossibles, mask("Ah Kh"), mask("2h 7h Qc"), {mask("Kh Qd")}},
+      {"Qc", HoldemHand.GetPossibles, mask("Ah Kh"), mask("2h 7h Qc"), {mask("Qc Qd")}},
+      {"Js", HoldemHand.GetPossibles, mask("Ah Kh"), mask("2h 7h Qc"), {mask("Js Jd"), mask("Js Tc")}},
+    } do
+      expect_error(case[1] .. " is named more than once", case[2], table.unpack(case, 3))
+    end
+
+    -- Dead cards may repeat what is known: a card that is out is out.
+    local function plain(list)
+      local copy = {}
+      for i, count in ipairs(list) do copy[i] = count end
+      return copy
+    end
+    for _, odds in ipairs{
+      {HoldemHand.GetHandOdds, {"As Ks", "Qd Qc"}, "2c 7d 9h"},
+      {HoldemHand.GetOmahaHandOdds, {"As Ks Qs Js", omaha}, "2c 7d 9h"},
+    } do
+      local count, pockets, board = table.unpack(odds)
+      local wins, losses, ties, total = count(pockets, board, "3h")
+      expect({count(pockets, board, "As 7d 3h 3h")}, {plain(wins), plain(losses), plain(ties), total})
+    end
+  )lua");
+}
+
 TEST_F(HandTest, EveryMaskOfTheDeckIsTakenAndOtherBitsAreRefused) {
   Run(R"lua(
     local deck = (1 << 52) - 1
@@ -173,7 +210,7 @@ TEST_F(HandTest, EveryMaskOfTheDeckIsTakenAndOtherBitsAreRefused) {
       for _ = 1, round % 5 do bits = bits & (math.random(0, math.maxinteger) << 1 | round & 1) end
       local cards = HoldemHand.GetMadeCards(ULong(bits), ULong())
       expect(mask(joined(cards)).Value, bits)
-      HoldemHand.GetPossibles(ULong(bits), ULong(), {deck, 0})
+      HoldemHand.GetPossibles(ULong(bits), ULong(), {deck & ~bits, 0})
     end
 
     for _, call in ipairs{

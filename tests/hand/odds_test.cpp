@@ -59,14 +59,17 @@ TEST(HandOdds, AgreeWithPlainEnumerationOnRandomDeals) {
   }
 }
 
-TEST(HandOdds, AgreeWithPlainEnumerationWhenCardsAreNamedTwiceOrRunOut) {
-  // So few cards to choose from that most deals overlap; a pocket may even be one card twice.
-  const CardSet popular = ParseHand("As Ks Qs Js 5s Ah Kh 5h Ad Ac");
+TEST(HandOdds, AgreeWithPlainEnumerationWhenDeadCardsRepeatOthersOrRunTheDeckOut) {
   std::mt19937 random(4);
-  const auto pick = [&](int cards) { return MaskToString(GetRandomHand(~popular, cards, random)); };
   for (int round = 0; round < (kThorough ? 3'000 : 200); ++round) {
-    const CardTexts pockets = {pick(1) + pick(1), pick(2), pick(2)};
-    const std::string board = pick(round % 6);
+    CardSet dealt = 0;
+    const auto deal = [&](int cards) {
+      const CardSet hand = GetRandomHand(dealt, cards, random);
+      dealt |= hand;
+      return MaskToString(hand);
+    };
+    const CardTexts pockets = {deal(kPocketSize), deal(kPocketSize), deal(kPocketSize)};
+    const std::string board = deal(round % 6);
     const std::string dead = MaskToString(GetRandomHand(0, 36 + round % 17, random));
     ASSERT_EQ(GroupedHandOdds(pockets, board, dead), PlainHandOdds(pockets, board, dead))
         << testing::PrintToString(pockets) << " on " << board << " without " << dead;
@@ -77,6 +80,11 @@ TEST(HandOdds, RefuseWhatIsNoDeal) {
   EXPECT_THROW(GroupedHandOdds({"As Ks", "Qd"}), ArgumentError);
   EXPECT_THROW(GroupedHandOdds({"As Ks Qs"}), ArgumentError);
   EXPECT_THROW(GroupedHandOdds({"As Ks"}, "2c 3c 4c 5c 6c 7c"), ArgumentError);
+  EXPECT_THAT(
+      [] {
+        GroupedHandOdds({"As Ks", "Qd Ks"});
+      },
+      ThrowsMessage<ArgumentError>(HasSubstr("Ks is named more than once")));
 
   Tally one(1);
   EXPECT_THROW(
@@ -85,8 +93,8 @@ TEST(HandOdds, RefuseWhatIsNoDeal) {
 }
 
 TEST(OddsByType, AgreeWithPlainEnumeration) {
-  CardTexts boards = {"Qh 7h 2h 7c", "Qh Jh 9c 9d 2s", "Ah 7h 2c 2d 3h"};
-  if (kThorough) boards.insert(boards.end(), {"Qh 7h", "Qh 7h 2h", "Qs 7d 7c", "Ah 7h 2c"});
+  CardTexts boards = {"Qh 7h 2h 7c", "Qh Jh 9c 9d 2s", "As 7h 2c 2d 3h"};
+  if (kThorough) boards.insert(boards.end(), {"Qh 7h", "Qh 7h 2h", "Qs 7d 7c", "As 7h 2c"});
   for (const std::string& board : boards) {
     OddsByType odds;
     HandPlayerOpponentOdds("Ah Kh", board, odds.player, odds.opponent);
@@ -198,6 +206,10 @@ TEST(HandPotential, IsTheChanceOfChangingPlaces) {
   }
   EXPECT_THROW(HandPotential(ParseHand("As Ks"), ParseHand("Qs Js"), positive, negative),
                OutOfRangeError);
+  // Counted once, the ace would make this a flop.
+  EXPECT_THAT(
+      [&] { HandPotential(ParseHand("As Ks"), ParseHand("Qs Js Ts As"), positive, negative); },
+      ThrowsMessage<ArgumentError>(HasSubstr("As is named more than once")));
 }
 
 TEST(Outs, RaiseTheTypeOrTheTopRankAndBeatEveryOpponent) {

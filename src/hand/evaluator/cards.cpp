@@ -37,6 +37,15 @@ int NextRank(std::string_view text, std::size_t& index) {
   return RankTen;
 }
 
+// Hands `take` the mask of each card up to the first that is malformed, and gives their count.
+template <class Take>
+int ReadCards(std::string_view hand, Take take) {
+  int cards = 0;
+  std::size_t index = 0;
+  for (int card = 0; (card = NextCard(hand, index)) >= 0; ++cards) take(CardMasksTable[card]);
+  return cards;
+}
+
 std::string Joined(std::string_view pocket, std::string_view board) {
   return fmt::format("{} {}", pocket, board);
 }
@@ -84,9 +93,7 @@ int ParseCard(std::string_view card) {
 
 CardSet ParseHand(std::string_view hand, int& cards) {
   CardSet mask = 0;
-  cards = 0;
-  std::size_t index = 0;
-  for (int card = 0; (card = NextCard(hand, index)) >= 0; ++cards) mask |= CardMasksTable[card];
+  cards = ReadCards(hand, [&mask](CardSet card) { mask |= card; });
   return mask;
 }
 
@@ -97,6 +104,24 @@ CardSet ParseHand(std::string_view pocket, std::string_view board, int& cards) {
 CardSet ParseHand(std::string_view hand) {
   int cards = 0;
   return ParseHand(hand, cards);
+}
+
+void AddDistinct(CardSet& known, CardSet cards) {
+  const CardSet again = known & cards & kDeck;
+  if (again != 0) {
+    throw ArgumentError(
+        fmt::format("{} is named more than once", CardTable[std::countr_zero(again)]));
+  }
+  known |= cards;
+}
+
+CardSet ParseDistinct(std::string_view hand, CardSet& known, int& cards) {
+  CardSet mask = 0;
+  cards = ReadCards(hand, [&](CardSet card) {
+    AddDistinct(known, card);
+    mask |= card;
+  });
+  return mask;
 }
 
 bool ValidateHand(std::string_view hand) {

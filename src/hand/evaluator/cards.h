@@ -85,6 +85,14 @@ CardSet ParseHand(std::string_view hand, int& cards);
 CardSet ParseHand(std::string_view pocket, std::string_view board, int& cards);
 CardSet ParseHand(std::string_view hand);
 
+// Adds `cards` to `known`, the cards already placed in one deal, and throws ArgumentError naming
+// one that is there already: no deal holds a card twice, so odds that counted it would be no
+// deal's. Bits outside the deck are no cards, and never clash.
+void AddDistinct(CardSet& known, CardSet cards);
+// ParseHand that adds each card to `known` as AddDistinct does, so a card named twice in `hand`
+// throws too.
+CardSet ParseDistinct(std::string_view hand, CardSet& known, int& cards);
+
 // Whether the whole text is one or more distinct, well-formed cards.
 bool ValidateHand(std::string_view hand);
 bool ValidateHand(std::string_view pocket, std::string_view board);

@@ -34,16 +34,18 @@ void HandOdds(std::span<const std::string> pockets, std::string_view board, std:
   total_hands = 0;
   const CardSet dead_mask = ParseHand(dead);
 
+  // Dead cards may repeat the others: a card that is out is out.
+  CardSet known = 0;
+  int cards = 0;
   std::vector<CardSet> pocket_masks;
   for (std::size_t player = 0; player < pockets.size(); ++player) {
-    int cards = 0;
-    pocket_masks.push_back(ParseHand(pockets[player], "", cards));
+    pocket_masks.push_back(ParseDistinct(pockets[player] + ' ', known, cards));
     if (cards != kPocketSize) throw ArgumentError("There must be two pocket cards.");
     wins[player] = ties[player] = losses[player] = 0;
   }
 
-  const CardSet board_mask = ParseHand(board);
-  if (BitCount(board_mask) > kBoardSize) {
+  const CardSet board_mask = ParseDistinct(board, known, cards);
+  if (cards > kBoardSize) {
     throw ArgumentError("There must be at most five board cards.");
   }
   CountShowdowns(pocket_masks, board_mask, dead_mask, wins, ties, total_hands);
@@ -74,6 +76,8 @@ void HandPlayerOpponentOdds(CardSet our_cards, CardSet board, std::span<double> 
   if (player.size() != kValueTypes || opponent.size() != kValueTypes) {
     throw OutOfRangeError("both arrays must have nine entries");
   }
+  CardSet known = our_cards;
+  AddDistinct(known, board);
 
   const auto row = static_cast<int>(pocket_class);
   const OddsByType odds = board == 0 ? OddsByType{PreCalcPlayerOdds[row], PreCalcOppOdds[row]}
@@ -88,7 +92,8 @@ void HandPlayerOpponentOdds(std::string_view pocket_cards, std::string_view boar
 }
 
 void HandPotential(CardSet pocket, CardSet board, double& positive, double& negative) {
-  const CardSet ours = pocket | board;
+  CardSet ours = pocket;
+  AddDistinct(ours, board);
   const int known = BitCount(ours);
   if (known < kHandSize || known > kShowdownSize) {
     throw OutOfRangeError("five to seven cards must be known");

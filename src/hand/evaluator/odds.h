@@ -17,8 +17,9 @@ namespace rivelane::HoldemHand {
 using Counters = std::span<std::int64_t>;
 
 // Counts the boards that can still come, and how many of them each pocket wins, ties and loses.
-// Nothing checks that the cards are distinct. Throws ArgumentError for a pocket that is not two
-// cards and for a board of more than five, and OutOfRangeError if there are too few counters.
+// Throws ArgumentError for a pocket that is not two cards, for a board of more than five and for a
+// card named twice among them (a dead card may repeat any), and OutOfRangeError if there are too
+// few counters.
 void HandOdds(std::span<const std::string> pockets, std::string_view board, std::string_view dead,
               Counters wins, Counters ties, Counters losses, std::int64_t& total_hands);
 
@@ -35,7 +36,7 @@ struct OddsByType {
 
 // Fills two arrays of nine with the odds against one random pocket; before the flop they are
 // looked up. Throws OutOfRangeError unless there are two cards, at most five on the board, and
-// arrays of that size.
+// arrays of that size, and then ArgumentError for a card both in the pocket and on the board.
 void HandPlayerOpponentOdds(CardSet our_cards, CardSet board, std::span<double> player,
                             std::span<double> opponent);
 void HandPlayerOpponentOdds(std::string_view pocket_cards, std::string_view board_cards,
@@ -45,8 +46,8 @@ void HandPlayerOpponentOdds(std::string_view pocket_cards, std::string_view boar
 OddsByType CountOddsByType(CardSet our_cards, CardSet board);
 
 // Against one random pocket: the chance that a hand which is behind now ends ahead, and the chance
-// that one which is ahead ends behind, with ties counting half. Throws OutOfRangeError unless five
-// to seven cards are known.
+// that one which is ahead ends behind, with ties counting half. Throws ArgumentError for a card
+// both in the pocket and on the board, and OutOfRangeError unless five to seven cards are known.
 void HandPotential(CardSet pocket, CardSet board, double& positive, double& negative);
 
 }  // namespace rivelane::HoldemHand

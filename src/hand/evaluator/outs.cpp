@@ -13,12 +13,13 @@ HandValue TypeAndTopRank(HandValue value) { return value >> TOP_CARD_SHIFT; }
 }  // namespace
 
 CardSet OutsMask(CardSet player, CardSet board, std::span<const CardSet> opponents) {
-  const CardSet hand = player | board;
+  CardSet seen = player;
+  AddDistinct(seen, board);
+  const CardSet hand = seen;
+  for (const CardSet opponent : opponents) AddDistinct(seen, opponent);
+
   const int known = BitCount(hand);
   if (known < kHandSize || known >= kShowdownSize) return 0;
-
-  CardSet seen = hand;
-  for (const CardSet opponent : opponents) seen |= opponent;
 
   const HandValue before = Evaluate(hand, known);
   CardSet outs = 0;
