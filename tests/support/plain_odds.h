@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ostream>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "hand/evaluator/evaluate.h"
 #include "hand/evaluator/hands.h"
@@ -19,6 +22,12 @@ struct Tally {
   std::vector<std::int64_t> wins, ties, losses;
   std::int64_t total = 0;
 };
+
+// How a test that fails shows a tally: the counters by player, then the number of boards.
+inline void PrintTo(const Tally& tally, std::ostream* out) {
+  *out << fmt::format("wins {{{}}}, ties {{{}}}, losses {{{}}} of {}", fmt::join(tally.wins, ", "),
+                      fmt::join(tally.ties, ", "), fmt::join(tally.losses, ", "), tally.total);
+}
 
 inline Tally GroupedHandOdds(const CardTexts& pockets, std::string_view board = "",
                              std::string_view dead = "") {
