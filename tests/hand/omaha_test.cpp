@@ -43,7 +43,7 @@ class OmahaDeal {
   }
 
   Cards Deal(int cards) {
-    const Cards dealt(deck_.end() - cards, deck_.end());
+    Cards dealt(deck_.end() - cards, deck_.end());
     deck_.resize(deck_.size() - cards);
     return dealt;
   }
