@@ -38,7 +38,8 @@ add(1006, "about_blinds", "The two amounts are the small and the big blind.",
 add(1007, "past_champions", "The champions of past seasons", "أبطال المواسم الماضية", "历届赛季冠军")
 add(1010, "leave", "Leave", "غادر", "离开")
 add(1011, "pot", "Pot", "الرهان", "底池")
-add(1012, "to_win", "to win", "فرصة الفوز", "胜率")
+add(1012, "to_win", "to win against one unknown hand", "فرصة الفوز أمام يد واحدة مجهولة",
+  "对一手未知牌的胜率")
 add(1013, "you_win", "You win", "لقد فزت", "你赢了")
 add(1014, "wins", "{0} wins", "فاز {0}", "{0} 获胜")
 add(1015, "split_pot", "Split pot", "تعادل", "平分底池")
