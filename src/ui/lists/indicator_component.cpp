@@ -32,15 +32,22 @@ void IndicatorComponent::OnInitialize(int iCount) {
   for (int dots = kTemplateDots; dots < iCount; ++dots) {
     _trNormalDotS.push_back(Instantiate(_trNormalDot->GetGameObject(), *row));
   }
+  // The view tells only when it moves, and it may rest on any page by now.
+  MoveHighlight(GetHighlightIndex(ViewPosition()));
 }
 
 void IndicatorComponent::OnScrollRectChanged(Vector2 /*position*/) {
-  const float position = std::clamp(_scrollRect->GetHorizontalNormalizedPosition(), 0.0F, 1.0F);
-  if (const int index = GetHighlightIndex(position); index != _iPreHightIndex) MoveHighlight(index);
+  if (const int index = GetHighlightIndex(ViewPosition()); index != _iPreHightIndex) {
+    MoveHighlight(index);
+  }
 }
 
 int IndicatorComponent::GetHighlightIndex(float fPos) const {
   return Truncate<int>(static_cast<float>(GetTransform().GetChildCount()) * fPos);
+}
+
+float IndicatorComponent::ViewPosition() const {
+  return std::clamp(_scrollRect->GetHorizontalNormalizedPosition(), 0.0F, 1.0F);
 }
 
 void IndicatorComponent::MoveHighlight(int iIndex) {

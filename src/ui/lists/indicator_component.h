@@ -10,7 +10,7 @@ namespace rivelane {
 
 class IndicatorComponent final : public Behaviour {
  public:
-  // Makes it that many dots. With fewer than two, it hides.
+  // Makes it that many dots, and lights the one of the page shown. With fewer than two, it hides.
   void OnInitialize(int iCount);
 
   // Reads the position from its own scroll view.
@@ -23,6 +23,9 @@ class IndicatorComponent final : public Behaviour {
   Ref<Transform> _trNormalDot;  // One of the dots, and the model for the others.
 
  private:
+  // The view's horizontal position, within its ends.
+  float ViewPosition() const;
+
   std::vector<Ref<GameObject>> _trNormalDotS;
   int _iPreHightIndex = -1;
 };

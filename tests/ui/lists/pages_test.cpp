@@ -104,6 +104,13 @@ TEST_F(PagesTest, IndicatorHasADotForEachPageAndItsHighlightFollowsTheView) {
     EXPECT_EQ(Place("Dots/Lit").GetSiblingIndex(), place);
   }
 
+  // Made again while the view shows a later page, it lights that page's dot at once.
+  indicator.OnInitialize(2);
+  Run("strip:GoToPage(3)");
+  RestingPlace();
+  indicator.OnInitialize(5);
+  EXPECT_EQ(Place("Dots/Lit").GetSiblingIndex(), 3);
+
   indicator._trNormalDot = nullptr;
   indicator.OnInitialize(3);
   EXPECT_THAT(TakeLogged(LogType::Error), Mention("OnInitialize - _trNormalDot is null"));
