@@ -62,18 +62,19 @@ class PageSnapper : public Behaviour, public BeginDragHandler, public EndDragHan
   int PageForPosition(Vector3 position) const;
   // Moves nothing.
   void SetCurrentPage(int page);
+  // Toward a page, after GoToPage.
+  bool IsGliding() const { return glide_target_.has_value(); }
 
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override { ReadPages(); }
   void OnRectChanged() override;
+  void OnUpdate() override;
 
   Vector2 panel_size_{};  // Its own rectangle's, until a derived class says otherwise.
   DragStart drag_start_;
 
  private:
-  void OnUpdate() override;
-
   void Hold(Vector2 pointer);
   void Glide();
   void ReadPages();

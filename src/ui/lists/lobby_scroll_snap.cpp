@@ -28,8 +28,19 @@ void CashGameScrollSnap::OnEndDrag(const PointerEventData& event) {
   if (distance == 0) distance = glm::length(swipe);
   if (std::abs(swipe.x) < std::abs(swipe.y) || distance >= iItemWidth || !useFastSwipe) return;
 
+  // From the page where the drag began: by now the strip may be nearer the next one.
+  const int from = PageForPosition(drag_start_.container);
   View().SetVelocity({0, 0});
-  swipe.x > 0 ? NextPage() : PreviousPage();
+  GoToPage(swipe.x > 0 ? from + 1 : from - 1);
+}
+
+void CashGameScrollSnap::OnUpdate() {
+  PageSnapper::OnUpdate();
+  if (!coasting_ || !IsAlive() || IsGliding()) return;
+  const ScrollRect& view = View();
+  if (view.IsDragging() || view.GetVelocity() != Vector2(0)) return;
+  coasting_ = false;
+  SetCurrentPage(PageForPosition(Container().GetLocalPosition()));
 }
 
 void SitandGoScrollSnap::LayOutPages() {

@@ -19,7 +19,8 @@ class LobbyScrollSnap : public PageSnapper {
   const float item_width_;
 };
 
-// Small pages. A short swipe turns one; after any other drag, the strip stays where it coasts to.
+// Small pages. A short swipe turns one; after any other drag, the strip stays where it coasts to,
+// and the page nearest that place is the current one.
 class CashGameScrollSnap final : public LobbyScrollSnap {
  public:
   static constexpr int iItemWidth = 200;
@@ -31,7 +32,10 @@ class CashGameScrollSnap final : public LobbyScrollSnap {
 
  private:
   void LayOutPages() override { PlacePages({iItemWidth, iItemHeight}, iItemWidth); }
-  void SnapToPage() override {}
+  void SnapToPage() override { coasting_ = true; }
+  void OnUpdate() override;
+
+  bool coasting_ = false;  // From the end of a drag until the strip is at rest.
 };
 
 // Pages as high as the strip. It stays on its page when it is enabled again.

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "support/panel_test.h"
@@ -60,23 +63,65 @@ TEST_F(PagesTest, EachStripLaysItsPagesOutInItsOwnWay) {
   }
 }
 
-TEST_F(PagesTest, CashGameStripTurnsAPageOnlyForAShortSidewaysSwipe) {
+// Pages are 200 apart, and the last of the five rests at -800, with the end of the strip at the
+// view's right edge. Each dot stands for a page.
+TEST_F(PagesTest, CashGameStripTurnsOnePageForAShortSwipeAndIsOnThePageItComesToRestOn) {
+  constexpr int kSlow = 0;  // Frames: it rests before letting go.
+  constexpr int kQuick = 4;
+  constexpr std::optional<float> kCoasting;  // Wherever its speed takes it.
+  const struct {
+    int start;
+    Vector2 way;
+    int frames;
+    int page;
+    std::optional<float> place;
+  } kSwipes[] = {
+      // Under 200 units along the strip, quick or slow, a swipe turns one page.
+      {0, {-99, 0}, kSlow, 1, -200},
+      {0, {-101, 0}, kSlow, 1, -200},
+      {0, {-150, 0}, kQuick, 1, -200},
+      {0, {-199, 0}, kSlow, 1, -200},
+      {2, {-150, 0}, kQuick, 3, -600},
+      {3, {-150, 0}, kSlow, 4, -800},
+      {4, {99, 0}, kSlow, 3, -600},
+      {4, {101, 0}, kSlow, 3, -600},
+      {2, {150, 0}, kQuick, 1, -200},
+      {3, {199, 0}, kSlow, 2, -400},
+      // Not beyond the ends.
+      {0, {150, 0}, kQuick, 0, 0},
+      {4, {-150, 0}, kQuick, 4, -800},
+      {4, {-150, 0}, kSlow, 4, -800},
+      // Any other drag leaves the strip where it coasts to.
+      {1, {-250, 0}, kSlow, 2, -450},
+      {2, {20, 90}, kSlow, 2, -380},
+      {0, {-250, 0}, kQuick, 4, -800},
+      {4, {300, 0}, kQuick, 0, 0},
+      {0, {-300, 0}, 30, 3, kCoasting},
+      {0, {-250, 0}, 40, 2, kCoasting},
+  };
   ShowStrip("CashGameScrollSnap");
-  pointer_.Drag(panel_, {-60, 0});
-  EXPECT_EQ(RestingPlace(), -200);
-  pointer_.Drag(panel_, {-250, 0});
-  EXPECT_NEAR(RestingPlace(), -450, 0.01);
-  pointer_.Drag(panel_, {20, 90});
-  EXPECT_NEAR(RestingPlace(), -430, 0.01);
-  pointer_.Drag(panel_, {20, 0});
-  EXPECT_EQ(RestingPlace(), -200);
+  Get<IndicatorComponent>("Dots").OnInitialize(5);
+  for (const auto& [start, way, frames, page, place] : kSwipes) {
+    SCOPED_TRACE(fmt::format("from page {} by {} in {} frames", start, way.x, frames));
+    Run(fmt::format("strip:GoToPage({})", start));
+    RestingPlace();
+    pointer_.BeginDrag(panel_, way);
+    pointer_.MoveBy(way, frames == kSlow ? 8 : frames);
+    if (frames == kSlow) pointer_.MoveBy({0, 0}, 12);
+    pointer_.Release();
 
-  Run("strip:GoToPage(4)");
-  RestingPlace();
-  pointer_.Drag(panel_, {-150, 0});
-  EXPECT_EQ(RestingPlace(), -800);
-  EXPECT_TRUE(Child("Previous").IsActiveSelf());
-  EXPECT_FALSE(Child("Next").IsActiveSelf());
+    const float rest = RestingPlace();
+    if (place) EXPECT_NEAR(rest, *place, 0.01);
+    EXPECT_EQ(std::lround(-rest / CashGameScrollSnap::iItemWidth), page) << rest;
+    EXPECT_EQ(Run("return strip.currentPage").As<int>(), page);
+    EXPECT_EQ(Place("Dots/Lit").GetSiblingIndex(), page);
+    EXPECT_EQ(Child("Previous").IsActiveSelf(), page > 0);
+    EXPECT_EQ(Child("Next").IsActiveSelf(), page < 4);
+  }
+
+  // The buttons turn from the page that it came to rest on.
+  Get<Button>("Previous").Press();
+  EXPECT_EQ(RestingPlace(), -200);
 }
 
 TEST_F(PagesTest, SitAndGoStripSnapsAndKeepsItsPageWhenEnabledAgain) {
