@@ -1,5 +1,6 @@
 #include "base/settings.h"
 #include "base/type_name.h"
+#include "device/simulated/simulated_service.h"
 #include "engine/core/application.h"
 #include "host/app.h"
 #include "host/lua.h"
@@ -42,6 +43,27 @@ TEST_F(Push, ThereIsOneNotificationOfEachKindAtItsLatestTime) {
   clock_.Advance(std::chrono::seconds(5));
   Step(3);
   EXPECT_THAT(shown_, ElementsAre(R"(notifies "Chips": "are ready")"));
+}
+
+// The phone lets go of a reminder's timer with the reminder, so the scripts may replace one as
+// often as they like.
+TEST_F(Push, AReplacedOrCancelledReminderLeavesNoTimer) {
+  Step();
+  const std::size_t waiting = SimulatedService::Waiting();
+  Run(R"(
+    local push, TYPE = LocalPushManager.Get(), LocalPushManager.TYPE
+    for i = 1, 1000 do push:SetPush(TYPE.FREECHIP + i % 2, "Chips", "are ready", 60, false) end
+    push:CancelPush(TYPE.TORVASPIN)
+    for i = 1, 1000 do
+      push:SetPush(TYPE.TOURNAMENT_START, "Cup", "starts", 60, false)
+      push:Clear()
+      push:SetPush(TYPE.FREECHIP, "Chips", "are ready", 60, false)
+    end)");
+  EXPECT_EQ(SimulatedService::Waiting(), waiting + 1);
+  clock_.Advance(std::chrono::hours(1));
+  Step(3);
+  EXPECT_THAT(shown_, ElementsAre(R"(notifies "Chips": "are ready")"));
+  EXPECT_EQ(SimulatedService::Waiting(), waiting);
 }
 
 TEST_F(Push, ComingBackCancelsNotificationsAndLeavingDoesNot) {

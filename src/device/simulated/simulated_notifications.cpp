@@ -1,5 +1,6 @@
 #include <map>
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -24,22 +25,28 @@ class SimulatedNotifications final : public Notifications {
     if (!channels_.contains(notification.channel_id)) {
       throw KeyNotFoundError("there is no channel " + notification.channel_id);
     }
-    const auto& scheduled = scheduled_[notification.id] =
-        std::make_shared<Notification>(notification);
+    Cancel(notification.id);
     const TimeSpan wait = notification.fire_time - DateTime::Now();
-    SimulatedService::After(wait.TotalSeconds(), [unless_cancelled = std::weak_ptr(scheduled)] {
-      if (const auto due = unless_cancelled.lock()) {
-        Simulation::Show(fmt::format(R"(notifies "{}": "{}")", due->title, due->body));
-      }
-    });
+    scheduled_[notification.id] = SimulatedService::After(
+        wait.TotalSeconds(),
+        [this, id = notification.id,
+         shown = fmt::format(R"(notifies "{}": "{}")", notification.title, notification.body)] {
+          scheduled_.erase(id);
+          Simulation::Show(shown);
+        });
   }
 
-  void Cancel(int id) override { scheduled_.erase(id); }
-  void CancelAll() override { scheduled_.clear(); }
+  void Cancel(int id) override {
+    if (const auto timer = scheduled_.extract(id)) SimulatedService::Cancel(timer.mapped());
+  }
+  void CancelAll() override {
+    for (const auto& [id, timer] : std::exchange(scheduled_, {})) SimulatedService::Cancel(timer);
+  }
 
  private:
   std::set<std::string> channels_;
-  std::map<int, std::shared_ptr<Notification>> scheduled_;
+  // Only those that have yet to fire.
+  std::map<int, SimulatedService::Timer> scheduled_;
 };
 
 }  // namespace

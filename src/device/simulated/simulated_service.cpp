@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -22,7 +23,10 @@ constexpr std::string_view kOutcomeNames[] = {"unavailable", "success", "failure
 
 struct Agenda {
   std::function<double()> now = [] { return 0.0; };
-  std::multimap<double, std::function<void()>> work;
+  std::map<SimulatedService::Timer, std::function<void()>> work;
+  // Posted to the main thread, where it may still be cancelled before it runs.
+  std::map<SimulatedService::Timer, std::function<void()>> due;
+  std::uint64_t scheduled = 0;
   bool watched = false;
 };
 
@@ -31,8 +35,12 @@ void WatchAgenda() {
   auto& agenda = Immortal<Agenda>();
   if (agenda.work.empty() || std::exchange(agenda.watched, true)) return;
   MainThread::Post([&agenda] {
-    while (!agenda.work.empty() && agenda.work.begin()->first <= agenda.now()) {
-      MainThread::Post(std::move(agenda.work.extract(agenda.work.begin()).mapped()));
+    while (!agenda.work.empty() && agenda.work.begin()->first.due <= agenda.now()) {
+      auto entry = agenda.work.extract(agenda.work.begin());
+      MainThread::Post([&agenda, timer = entry.key()] {
+        if (auto left = agenda.due.extract(timer)) left.mapped()();
+      });
+      agenda.due.insert(std::move(entry));
     }
     agenda.watched = false;
     WatchAgenda();
@@ -98,10 +106,23 @@ void SimulatedService::Later(std::function<void()> work) const {
   After(NumberOf(Setting("delay")), std::move(work));
 }
 
-void SimulatedService::After(double seconds, std::function<void()> work) {
+SimulatedService::Timer SimulatedService::After(double seconds, std::function<void()> work) {
   auto& agenda = Immortal<Agenda>();
-  agenda.work.emplace(agenda.now() + std::max(0.0, seconds), std::move(work));
+  const Timer timer{agenda.now() + std::max(0.0, seconds), agenda.scheduled++};
+  agenda.work.emplace(timer, std::move(work));
   WatchAgenda();
+  return timer;
+}
+
+void SimulatedService::Cancel(const Timer& timer) {
+  auto& agenda = Immortal<Agenda>();
+  agenda.work.erase(timer);
+  agenda.due.erase(timer);
+}
+
+std::size_t SimulatedService::Waiting() {
+  const auto& agenda = Immortal<Agenda>();
+  return agenda.work.size() + agenda.due.size();
 }
 
 ServiceError SimulatedService::ErrorOf(Outcome outcome) const {

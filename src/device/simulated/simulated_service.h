@@ -4,6 +4,8 @@
 // A service's state belongs to the main thread. Only its answers leave it.
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -36,10 +38,22 @@ class SimulatedService {
   // The next of the outcomes that `key` lists. The last one repeats.
   Outcome Next(const std::string& key);
 
+  // Work on the agenda: when it is due, and its place among work due at the same time.
+  struct Timer {
+    double due = 0;
+    std::uint64_t order = 0;
+    auto operator<=>(const Timer&) const = default;
+  };
+
   // Runs `work` on the main thread in a later frame: after the section's "delay", or after so many
   // seconds. Work that is due together keeps its order.
   void Later(std::function<void()> work) const;
-  static void After(double seconds, std::function<void()> work);
+  static Timer After(double seconds, std::function<void()> work);
+  // Takes work off the agenda, with all that it holds. Harmless once it has run.
+  static void Cancel(const Timer& timer);
+
+  // How much work waits for its time.
+  static std::size_t Waiting();
 
   // Calls `answer` on the phone's own thread. Answers keep their order.
   template <class Callback, class... Parts>
