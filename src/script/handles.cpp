@@ -1,7 +1,10 @@
 #include "script/handles.h"
 
+#include <lauxlib.h>
+
 #include "base/main_thread.h"
 #include "base/strings.h"
+#include "reflect/registry.h"
 #include "script/stack.h"
 #include "script/state.h"
 
@@ -76,6 +79,55 @@ class ScriptTable final : public reflect::Table, public Anchor {
   }
 };
 
+class Foreign final : public Anchor {
+ public:
+  using Anchor::Anchor;
+
+  // Empty once the interpreter has closed.
+  std::string ToString() const {
+    std::string text;
+    Enter([&](lua_State* lua) { text = TextOf(lua); });
+    return text;
+  }
+
+ private:
+  static std::string TextOf(lua_State* lua) {
+    std::size_t size = 0;
+    const char* shown = luaL_tolstring(lua, 1, &size);
+    return {shown, size};
+  }
+};
+
+// One class for each kind, for messages: "argument 1 is a coroutine, expected a string". None is in
+// the registry, so no script can reach one; scripts only ever get back the value that it holds.
+class ForeignTypes {
+ public:
+  ForeignTypes() {
+    reflect::Description<Foreign>(reflect::TypeOf<Foreign>())
+        .Method("ToString", &Foreign::ToString);
+    for (reflect::Type* type : {&coroutine_, &full_, &light_}) {
+      type->base = &reflect::TypeOf<Foreign>();
+      type->to_base = [](void* foreign) { return foreign; };
+    }
+  }
+
+  const reflect::Type& Of(int lua_type) const {
+    if (lua_type == LUA_TTHREAD) return coroutine_;
+    return lua_type == LUA_TLIGHTUSERDATA ? light_ : full_;
+  }
+
+ private:
+  reflect::Type coroutine_{reflect::Kind::Box, "coroutine"};
+  // Lua's own names for the two. Its type() calls both "userdata".
+  reflect::Type full_{reflect::Kind::Box, "full userdata"};
+  reflect::Type light_{reflect::Kind::Box, "light userdata"};
+};
+
+const ForeignTypes& GetForeignTypes() {
+  static const ForeignTypes types;
+  return types;
+}
+
 }  // namespace
 
 Anchor::Anchor(lua_State* lua, int index) : state_(State::Of(lua).weak_from_this()) {
@@ -111,6 +163,20 @@ Shared<reflect::Function> FunctionAt(lua_State* lua, int index) {
 
 Shared<reflect::Table> TableAt(lua_State* lua, int index) {
   return MakeShared<ScriptTable>(lua, index);
+}
+
+// Cold, so that it lies apart from the code that every call runs: placed among it, it slowed a
+// method call by a tenth.
+[[gnu::cold]] Value ForeignAt(lua_State* lua, int index) {
+  const reflect::Type& type = GetForeignTypes().Of(lua_type(lua, index));
+  return Value(std::in_place_type<Value::Box>,
+               Value::Box{std::make_shared<Foreign>(lua, index), &type});
+}
+
+bool PushIfForeign(lua_State* lua, const Value& value) {
+  if (value.GetType()->base != &reflect::TypeOf<Foreign>()) return false;
+  static_cast<const Foreign*>(value.Raw<Value::Box>().pointer.get())->Push(lua);
+  return true;
 }
 
 }  // namespace rivelane::script

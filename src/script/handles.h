@@ -35,6 +35,14 @@ class Anchor {
 Shared<reflect::Function> FunctionAt(lua_State* lua, int index);
 Shared<reflect::Table> TableAt(lua_State* lua, int index);
 
+// A coroutine or a userdata that is not ours, which the host cannot read. It is refused, as a
+// table is, wherever anything else is expected; where any value is taken, it is shown as tostring
+// shows it, and it goes back to the scripts as itself.
+Value ForeignAt(lua_State* lua, int index);
+
+// Pushes the value if it is one of those, and gives whether it was.
+bool PushIfForeign(lua_State* lua, const Value& value);
+
 template <class Handle>
 void PushHandle(lua_State* lua, const Handle& handle) {
   dynamic_cast<const Anchor&>(handle).Push(lua);

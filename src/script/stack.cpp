@@ -73,7 +73,9 @@ void PushHostValue(lua_State* lua, const Value& value) {
     case LUA_TTABLE:
       if (const reflect::Type* described = ClassAt(lua, index)) return *described;
       return TableAt(lua, index);
-    default: return {};
+    case LUA_TNIL:
+    case LUA_TNONE: return {};
+    default: return ForeignAt(lua, index);
   }
 }
 
@@ -96,7 +98,7 @@ void Push(lua_State* lua, const Value& value) {
     case Kind::String: return PushText(lua, value.Raw<std::string>());
     case Kind::Object: return PushHostValue(lua, value);
     case Kind::Box:
-      if (!PushIfMessage(lua, value)) PushHostValue(lua, value);
+      if (!PushIfMessage(lua, value) && !PushIfForeign(lua, value)) PushHostValue(lua, value);
       return;
     case Kind::Function: return PushHandle(lua, *value.Raw<Shared<reflect::Function>>());
     case Kind::Table: return PushHandle(lua, *value.Raw<Shared<reflect::Table>>());
@@ -122,7 +124,7 @@ Value Read(lua_State* lua, int index) {
   }
   if (type != LUA_TUSERDATA) return ReadScriptValue(lua, index, type);
   const Value* value = HostValueAt(lua, index);
-  if (!value) return {};
+  if (!value) return ReadScriptValue(lua, index, type);
   if (value->GetKind() != Kind::Object) return *value;
   return Value(std::in_place_type<Value::ObjectHandle>, value->Raw<Value::ObjectHandle>());
 }

@@ -20,7 +20,8 @@ inline void PushText(lua_State* lua, std::string_view text) {
   lua_pushlstring(lua, text.data(), text.size());
 }
 
-// A coroutine or a file, which mean nothing to the host, read as nil.
+// A coroutine or a userdata that is not ours, which the host cannot read, is held as it is; see
+// ForeignAt.
 Value Read(lua_State* lua, int index);
 
 // Everything on the stack as one value: nil, the only value, or a list of them.

@@ -64,6 +64,7 @@ class Binding : public ScriptTest {
         .Function("Hire", [] { return Shared<Dealer>(MakeShared<HeadDealer>()); })
         .Function("Same", [](Shared<Dealer> dealer) { return dealer; })
         .Function("NameOf", [](Shared<Dealer> dealer) { return dealer->name; })
+        .Function("Echo", [](const Value& value) { return value; })
         .Function("Through", [](const std::function<void()>& callback) {
           const std::string must_be_freed(100, 'x');
           callback();
@@ -115,6 +116,54 @@ TEST_F(Binding, AWrongCallSaysWhatItGotAndWhatItTakes) {
     for name, value in pairs(Probe.Suit) do suits[name] = value end
     expect(suits, {Clubs = 0, Spades = 3})
     expect({Probe.Suit.Spades, Probe.Suit.Hearts, Ostrand.PlatformType.IOS}, {3, nil, 2})
+  )lua");
+}
+
+// Of these, the host reads only the table. Each is refused where a table is, and held as itself
+// where any value is taken. What tostring shows holds an address, which differs from run to run.
+TEST_F(Binding, ValuesThatTheHostCannotReadAreRefusedAndHeldAsThemselves) {
+  Run(R"lua(
+    local inside = debug.getmetatable(Probe.Hire())
+    local unreadable = {
+      ["a table"] = {},
+      ["a coroutine"] = coroutine.create(print),
+      ["a full userdata"] = io.stdout,
+      ["a light userdata"] = select(2, debug.getupvalue(inside.__index, 1)),
+    }
+    expect(type(unreadable["a light userdata"]), "userdata")
+    for message, call in pairs {
+      ["ClipBoard.SetClipBoard: argument 1 is %s, expected a string"] =
+          function(value) ClipBoard.SetClipBoard(value) end,
+      ["Store.Purchase: argument 3 is %s, expected a function"] =
+          function(value) Store.Purchase("chips", "payload", value) end,
+      ["AppleLogin.UserIDs: a value of the value is %s, expected a string"] =
+          function(value) AppleLogin.UserIDs = {apple = value} end,
+      ["Engine.Probe.NameOf: argument 1 is %s, expected an Engine.Dealer"] = Probe.NameOf,
+      ["Engine.Probe.Kind: got (%s), expected (an integer)"] = Probe.Kind,
+      ["element 1 of cards of element 1 of argument 1 is %s, expected a string"] =
+          function(value) Probe.Seats({{cards = {value}}}) end,
+      ["Engine.HeadDealer.accepts: the value is %s, expected a function"] =
+          function(value) Probe.Hire().accepts = value end,
+      ["Engine.HeadDealer.name: the object is %s, expected an Engine.Dealer"] =
+          function(value) return inside.__index(value, "name") end,
+    } do
+      for kind, value in pairs(unreadable) do expect_error(message:format(kind), call, value) end
+    end
+
+    local co, light = unreadable["a coroutine"], unreadable["a light userdata"]
+    AppleLogin.UserIDs = {apple = "001"}
+    expect_error("AppleLogin.UserIDs: the value is a coroutine, expected a map",
+                 function() AppleLogin.UserIDs = co end)
+    expect(AppleLogin.UserIDs, {apple = "001"})
+    for _, value in pairs(unreadable) do expect(rawequal(Probe.Echo(value), value), true) end
+    expect(Bridge.LuaString.Format("{0} {1} {2}", co, io.stdout, light),
+           ("%s %s %s"):format(tostring(co), tostring(io.stdout), tostring(light)))
+    expect(Ostrand.Lua.String_Format_2("{1}{0}", co, io.stdout),
+           tostring(io.stdout) .. tostring(co))
+
+    AppleLogin.UserIDs = nil
+    expect({AppleLogin.UserIDs, Probe.Echo(nil), Probe.Same(nil), Probe.Kind("a", nil)},
+           {[4] = "text, flag"})
   )lua");
 }
 

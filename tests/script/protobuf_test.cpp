@@ -146,7 +146,8 @@ TEST_F(ProtobufModule, ABadTableIsAnErrorThatNamesTheFieldWhereverItIsGiven) {
           { Rebuy = { AutoRebuy = 0 } },
       ["ClientReq.Chat.Emoticon is 2147483648, expected"] = { Chat = { Emoticon = Long(1 << 31) } },
       ["ClientReq.Chat.Message is not UTF-8"] = { Chat = { Message = ("é"):sub(1, 1) } },
-      ["ClientReq.Chat.RoomId is nil"] = { Chat = { RoomId = coroutine.create(print) } },
+      ["ClientReq.Chat.RoomId is a coroutine, expected an integer"] =
+          { Chat = { RoomId = coroutine.create(print) } },
       ["ClientReq.ChooseAction.Action is a string"] = { ChooseAction = { Action = "Raise" } },
       ["ClientReq.ChooseAction.Action is 4294967296"] = { ChooseAction = { Action = 1 << 32 } },
       ["ClientReq.CreateRoom.Players[2] is nil"] = { CreateRoom = { Players = { {}, nil, {} } } },
