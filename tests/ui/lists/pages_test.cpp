@@ -111,7 +111,9 @@ TEST_F(PagesTest, CashGameStripTurnsOnePageForAShortSwipeAndIsOnThePageItComesTo
     pointer_.Release();
 
     const float rest = RestingPlace();
-    if (place) EXPECT_NEAR(rest, *place, 0.01);
+    if (place) {
+      EXPECT_NEAR(rest, *place, 0.01);
+    }
     EXPECT_EQ(std::lround(-rest / CashGameScrollSnap::iItemWidth), page) << rest;
     EXPECT_EQ(Run("return strip.currentPage").As<int>(), page);
     EXPECT_EQ(Place("Dots/Lit").GetSiblingIndex(), page);
