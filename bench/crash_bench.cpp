@@ -1,5 +1,6 @@
 // What failures cost the frames in which they happen, once the crash reporter has seen them.
 
+#include <chrono>
 #include <filesystem>
 
 #include "base/errors.h"
@@ -14,6 +15,8 @@
 
 namespace rivelane {
 namespace {
+
+constexpr std::chrono::seconds kSettling(10);  // Of real time, at most.
 
 // Two failures that take turns, one each frame, as a broken table can make them.
 struct Failing final : Behaviour {
@@ -43,10 +46,19 @@ std::uintmax_t StoreBytes() {
   return bytes;
 }
 
-// At most 1.3, and a store under 1 MB.
+bool StoreIsEmpty() {
+  CrashReportInfoList stored;
+  stored.SetPath(CrashReportSystem::GetCrashFolder());
+  stored.Load();
+  return !stored.GetFirst();
+}
+
+// At most 1.3, and a store under 1 MB. The logger takes each record at once, so that the store
+// forgets them as soon as they come; "uploads" counts what it was sent.
 void AlternatingExceptionsOverPlainFrames(benchmark::State& state) {
   constexpr int kFrames = 30;
   RunningProgram& program = RunningProgram::Get();
+  program.crash_logger.ForgetRequests();
   GameObject& table = BuildTable();
   GameObject& failing = GameObject::Create("failing");
   failing.SetActive(false);
@@ -69,6 +81,11 @@ void AlternatingExceptionsOverPlainFrames(benchmark::State& state) {
   Scene::DestroyImmediate(failing);
   Scene::DestroyImmediate(table);
   state.counters["store_bytes"] = static_cast<double>(StoreBytes());
+
+  // The uploads still on their way are counted too.
+  const auto deadline = std::chrono::steady_clock::now() + kSettling;
+  while (!StoreIsEmpty() && std::chrono::steady_clock::now() < deadline) program.Step();
+  state.counters["uploads"] = static_cast<double>(program.crash_logger.Requests().size());
 }
 BENCHMARK(AlternatingExceptionsOverPlainFrames)->Iterations(60);
 

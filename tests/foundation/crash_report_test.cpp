@@ -21,6 +21,7 @@
 #include "foundation/compression/compressor.h"
 #include "foundation/crash/crash_report_system.h"
 #include "foundation/crash/crash_report_xml.h"
+#include "foundation/crash/recent_messages.h"
 #include "foundation/debug.h"
 #include "host/network/config.h"
 #include "support/loopback_server.h"
@@ -186,6 +187,43 @@ TEST_F(CrashReportTest, DropsRepeatsHarmlessMessagesAndASecondInTheSameFrame) {
 
   EXPECT_THAT(StoredMessages(), ElementsAre("first", "second"));
   EXPECT_THAT(TakeLogged(LogType::Error), Mention("only an error"));
+}
+
+// Two failures that take turns while the logger takes each record at once, so that the store
+// forgets them as soon as they come.
+TEST_F(CrashReportTest, AMessageRecordedInTheLastMinuteIsNotRecordedAgain) {
+  LoopbackServer logger;
+  logger.Serve(kLoggerPath, {});
+  UseLogger(logger.Url());
+  GetEngine();
+  Screen::Open({.width = 16, .height = 16, .headless = true});
+  const auto fail_and_deliver = [&](const std::string& message) {
+    Fail(message);
+    StepSeconds(0.2);
+    return StepUntil([&] { return Stored().empty(); });
+  };
+  for (int turn = 0; turn < 10; ++turn) ASSERT_TRUE(fail_and_deliver(turn % 2 ? "two" : "one"));
+  EXPECT_EQ(logger.Requests().size(), 2);
+
+  StepSeconds(RecentMessages::kWindow);
+  ASSERT_TRUE(fail_and_deliver("one"));
+  ASSERT_TRUE(StepUntil([&] { return logger.Requests().size() == 3; }));
+  EXPECT_THAT(logger.Requests()[2].body, HasSubstr("&log=one&"));
+}
+
+TEST(RecentMessages, ForgetsAMessageAfterAMinuteOrOnceTooManyHaveCome) {
+  RecentMessages recent;
+  recent.Add("first", 0);
+  EXPECT_TRUE(recent.Contains("first", RecentMessages::kWindow - 0.1));
+  EXPECT_FALSE(recent.Contains("first", RecentMessages::kWindow));
+  EXPECT_FALSE(recent.Contains("other", 0));
+
+  for (std::size_t i = 0; i <= RecentMessages::kMaxRemembered; ++i) {
+    recent.Add(fmt::format("message {}", i), 100);
+  }
+  EXPECT_FALSE(recent.Contains("message 0", 100));
+  EXPECT_TRUE(recent.Contains("message 1", 100));
+  EXPECT_TRUE(recent.Contains(fmt::format("message {}", RecentMessages::kMaxRemembered), 100));
 }
 
 TEST_F(CrashReportTest, KeepsTheNewestRecordsAndOnlyTheirScreenshots) {

@@ -188,12 +188,15 @@ void CrashReportSystem::UpdateLastResort() {
 }
 
 // Not only the last message: two failures that take turns, frame after frame, would each be new.
+// The store forgets a message once it is delivered, the recent ones a minute later.
 bool CrashReportSystem::Accept(const std::string& message, std::string& last_message) {
+  const double now = Time::RealtimeSinceStartup();
   if (CheckFilter(message) || message == last_message || m_bHandling ||
-      m_infoList.Contains(message)) {
+      recent_.Contains(message, now) || m_infoList.Contains(message)) {
     return false;
   }
   last_message = message;
+  recent_.Add(message, now);
   return true;
 }
 

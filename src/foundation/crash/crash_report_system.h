@@ -15,6 +15,7 @@
 #include "engine/scene/behaviour.h"
 #include "foundation/crash/crash_report_info_list.h"
 #include "foundation/crash/crash_report_sender.h"
+#include "foundation/crash/recent_messages.h"
 
 namespace rivelane {
 
@@ -73,6 +74,7 @@ class CrashReportSystem final : public Behaviour {
   std::atomic<bool> m_bHandling = false;
   std::string m_lastLogString;
   std::string m_lastNoReturnLogString;
+  RecentMessages recent_;  // Of both kinds.
   std::optional<Log::Listeners::Id> listening_;
   CrashReportInfoList m_infoList;
   CrashReportSender sender_{m_infoList, m_bHandling};
