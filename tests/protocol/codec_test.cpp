@@ -34,10 +34,18 @@ std::unique_ptr<Message> Read(std::string_view name, std::string_view hex) {
   return message;
 }
 
-// One line a field: "PlaySummary 2 PlayerId uint64", with "repeated", "map<int32, T>" and the
-// choice that a member belongs to.
+// One line a value of each enumeration: "ActionType 3 Bet"; then one line a field:
+// "PlaySummary 2 PlayerId uint64", with "repeated", "map<int32, T>" and the choice that a member
+// belongs to.
 std::string FieldList(const google::protobuf::FileDescriptor& file) {
   std::string list = fmt::format("# {}\n", file.name());
+  for (int e = 0; e < file.enum_type_count(); ++e) {
+    const google::protobuf::EnumDescriptor& enumeration = *file.enum_type(e);
+    for (int v = 0; v < enumeration.value_count(); ++v) {
+      const google::protobuf::EnumValueDescriptor& value = *enumeration.value(v);
+      list += fmt::format("{} {} {}\n", enumeration.name(), value.number(), value.name());
+    }
+  }
   for (int m = 0; m < file.message_type_count(); ++m) {
     const Descriptor& message = *file.message_type(m);
     for (int f = 0; f < message.field_count(); ++f) {
@@ -63,8 +71,10 @@ std::string FieldList(const google::protobuf::FileDescriptor& file) {
 }
 
 // A change of the schema is a change of what we speak with the server, so it is made here too, on
-// purpose: schema_fields.txt is the reviewed list of every field.
-TEST(Schema, HasTheAgreedFields) {
+// purpose: schema_fields.txt is the reviewed list of every field and every named value. Swapping
+// two names of one enumeration leaves the descriptors' sizes as they were, and sends one action as
+// the other.
+TEST(Schema, HasTheAgreedFieldsAndValues) {
   std::ifstream file(RIVELANE_SCHEMA_FIELDS);
   std::stringstream agreed;
   agreed << file.rdbuf();
