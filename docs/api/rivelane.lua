@@ -2157,9 +2157,9 @@ Long = {}
 ---@class LuaData
 
 ---@class LuaInfinityScroll: InfinityScroll_LuaData
----@field OnCreatedCellFunc (fun(cell: InfinityScrollCell<LuaData>))? # write-only
----@field PreUpdateCellFunc (fun(cell: InfinityScrollCell<LuaData>))? # write-only
----@field UpdatedCellFunc (fun(cell: InfinityScrollCell<LuaData>))? # write-only
+---@field OnCreatedCellFunc (fun(cell: LuaInfinityScrollCell))? # write-only
+---@field PreUpdateCellFunc (fun(cell: LuaInfinityScrollCell))? # write-only
+---@field UpdatedCellFunc (fun(cell: LuaInfinityScrollCell))? # write-only
 ---@field GetCellSizeFunc (fun(index: integer): any)? # write-only
 ---@field OnScrolledFunc (fun(position: number))? # write-only
 ---@field UpdateItemCount fun(self: LuaInfinityScroll, count: integer)

@@ -159,5 +159,19 @@ TEST_F(BindingLists, TheReferenceIsLuaThatAnEditorCanRead) {
   )lua");
 }
 
+// An editor completes what a script is handed only when the reference gives its most derived type.
+TEST_F(BindingLists, TheReferenceTypesWhatScriptsAreHanded) {
+  const auto sources = std::filesystem::canonical(Options().resource_folders[0]).parent_path();
+  const std::string reference = ReadFile(sources / "docs/api/rivelane.lua").value();
+  constexpr std::string_view kLines[] = {
+      "---@field OnCreatedCellFunc (fun(cell: LuaInfinityScrollCell))? # write-only\n",
+      "---@field PreUpdateCellFunc (fun(cell: LuaInfinityScrollCell))? # write-only\n",
+      "---@field UpdatedCellFunc (fun(cell: LuaInfinityScrollCell))? # write-only\n",
+  };
+  for (const std::string_view line : kLines) {
+    EXPECT_NE(reference.find(line), std::string::npos) << line;
+  }
+}
+
 }  // namespace
 }  // namespace rivelane

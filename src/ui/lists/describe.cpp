@@ -1,5 +1,6 @@
 #include "ui/describe.h"
 
+#include <functional>
 #include <string>
 
 #include "reflect/registry.h"
@@ -82,6 +83,19 @@ void DescribeRecyclingLists(Registry& registry) {
       .Property("DataIndex", &RecycledCell::DataIndex);
 }
 
+// Scripts are handed each cell as what the list's template makes of it, a LuaInfinityScrollCell, so
+// that their hooks can reach its Data.
+auto CellHookSetter(LuaInfinityScroll::CellHook LuaInfinityScroll::*hook) {
+  using Hook = std::function<void(LuaInfinityScrollCell&)>;
+  return [hook](LuaInfinityScroll& self, const Hook& function) {
+    self.*hook = nullptr;
+    if (!function) return;
+    self.*hook = [function](InfinityScrollCell<LuaData>& cell) {
+      function(dynamic_cast<LuaInfinityScrollCell&>(cell));
+    };
+  };
+}
+
 void DescribeScriptLists(Registry& registry) {
   registry.Class<LuaData>("LuaData").Record();
 
@@ -91,11 +105,11 @@ void DescribeScriptLists(Registry& registry) {
 
   using List = LuaInfinityScroll;
   registry.Class<List, Base>("LuaInfinityScroll")
-      .WriteOnly("OnCreatedCellFunc", Setter(&List::OnCreatedCellFunc))
+      .WriteOnly("OnCreatedCellFunc", CellHookSetter(&List::OnCreatedCellFunc))
       .Names("cell")
-      .WriteOnly("PreUpdateCellFunc", Setter(&List::PreUpdateCellFunc))
+      .WriteOnly("PreUpdateCellFunc", CellHookSetter(&List::PreUpdateCellFunc))
       .Names("cell")
-      .WriteOnly("UpdatedCellFunc", Setter(&List::UpdatedCellFunc))
+      .WriteOnly("UpdatedCellFunc", CellHookSetter(&List::UpdatedCellFunc))
       .Names("cell")
       .WriteOnly("GetCellSizeFunc", Setter(&List::GetCellSizeFunc))
       .Names("index")
