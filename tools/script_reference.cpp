@@ -8,15 +8,21 @@
 #include <string_view>
 
 #include <fmt/format.h>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 
 #include "app/binding_lists.h"
 #include "base/errors.h"
 #include "base/strings.h"
+#include "protocol/codec.h"
 #include "reflect/registry.h"
 
 namespace rivelane {
 namespace {
 
+using google::protobuf::EnumDescriptor;
+using google::protobuf::FieldDescriptor;
+using google::protobuf::FileDescriptor;
 using reflect::Kind;
 using reflect::Member;
 using reflect::Overload;
@@ -39,8 +45,19 @@ constexpr std::string_view kHeader = R"(---@meta
 ---What `require "protobuf"` gives; see docs/protocol.md.
 ---@class protobuf
 ---@field encode fun(message: string, fields: table): string
----@field decode fun(message: string, bytes: Bytes|string): table
+local protobuf = {}
+
+---The message that `message` names, as the table of its fields.
+---@generic T: Message
+---@param message `T`
+---@param bytes Bytes|string
+---@return T
+function protobuf.decode(message, bytes) end
 )";
+
+// Every message of the game protocol is a table to the scripts, so each is written from the schema
+// that the program carries, whether or not a host operation takes it.
+constexpr std::string_view kMessageBase = "Message";
 
 constexpr std::pair<std::string_view, std::string_view> kOperators[] = {{"op_Addition", "add"},
                                                                         {"op_Subtraction", "sub"},
@@ -67,6 +84,7 @@ class Reference {
       unwritten_.erase(unwritten_.begin());
       sections_[type.name] = type.kind == Kind::Integer ? Enumeration(type) : Class(type);
     }
+    for (const FileDescriptor* file : SchemaFiles()) Schema(*file);
 
     std::string text(kHeader);
     for (const std::string_view name : Namespaces()) text += fmt::format("\n{} = {{}}\n", name);
@@ -76,6 +94,57 @@ class Reference {
 
   // The parameters that the descriptions leave without a name, one line each.
   const std::set<std::string>& Unnamed() const { return unnamed_; }
+
+  // What the text lacks of the schema, one line each: a message, an enumeration, a field or a
+  // value. It reads the text itself, so that whatever the writer skips is found.
+  static std::set<std::string> Missing(std::string_view text) {
+    std::set<std::string> missing;
+    const auto section = [&](const std::string& head) {
+      const std::size_t start = text.find("\n" + head + "\n");
+      if (start == std::string_view::npos) return std::string_view();
+      const std::size_t end = text.find("\n\n", start + 1);
+      return text.substr(start, end == std::string_view::npos ? end : end + 1 - start);
+    };
+    const auto need = [&](std::string_view in, const std::string& line, std::string place) {
+      if (in.find("\n" + line) == std::string_view::npos) missing.insert(std::move(place));
+    };
+    for (const FileDescriptor* file : SchemaFiles()) {
+      for (int index = 0; index < file->enum_type_count(); ++index) {
+        const EnumDescriptor& enumeration = *file->enum_type(index);
+        const std::string_view alias = section("---@alias " + enumeration.name());
+        if (alias.empty()) missing.insert(enumeration.name());
+        for (int value = 0; !alias.empty() && value < enumeration.value_count(); ++value) {
+          const auto& [number, name] =
+              std::pair(enumeration.value(value)->number(), enumeration.value(value)->name());
+          need(alias, fmt::format("---| {} # {}\n", number, name),
+               fmt::format("{}.{}", enumeration.name(), name));
+        }
+      }
+      for (int index = 0; index < file->message_type_count(); ++index) {
+        const google::protobuf::Descriptor& message = *file->message_type(index);
+        const std::string_view type =
+            section(fmt::format("---@class {}: {}", message.name(), kMessageBase));
+        if (type.empty()) missing.insert(message.name());
+        for (int field = 0; !type.empty() && field < message.field_count(); ++field) {
+          const std::string& name = message.field(field)->name();
+          need(type, fmt::format("---@field {} ", name),
+               fmt::format("{}.{}", message.name(), name));
+        }
+      }
+    }
+    return missing;
+  }
+
+  // The schema's files, each after those that it imports.
+  static std::vector<const FileDescriptor*> SchemaFiles() {
+    const FileDescriptor& file = *Protobuf::Prototype("ClientReq").GetDescriptor()->file();
+    std::vector<const FileDescriptor*> files;
+    for (int index = 0; index < file.dependency_count(); ++index) {
+      files.push_back(file.dependency(index));
+    }
+    files.push_back(&file);
+    return files;
+  }
 
  private:
   std::set<std::string_view> Namespaces() const {
@@ -240,6 +309,78 @@ class Reference {
     return registered ? text + "}\n" : text;
   }
 
+  void Schema(const FileDescriptor& file) {
+    for (int index = 0; index < file.enum_type_count(); ++index) {
+      const EnumDescriptor& enumeration = *file.enum_type(index);
+      std::string text = fmt::format("---@alias {}\n", enumeration.name());
+      for (int value = 0; value < enumeration.value_count(); ++value) {
+        text += fmt::format("---| {} # {}\n", enumeration.value(value)->number(),
+                            enumeration.value(value)->name());
+      }
+      Section(enumeration.name(), std::move(text));
+    }
+    for (int index = 0; index < file.message_type_count(); ++index) {
+      MessageClass(*file.message_type(index));
+    }
+  }
+
+  // A message that a host operation takes is described already, as a name and nothing more.
+  void Section(const std::string& name, std::string text) {
+    const auto [place, added] = sections_.emplace(name, "");
+    const Type* described = reflect::Registry::Instance().Find(name);
+    const bool is_message = described && described->base && described->base->name == kMessageBase;
+    if (!added && !is_message) {
+      throw Error(fmt::format("the schema's {} has the name of a class that scripts reach", name));
+    }
+    place->second = std::move(text);
+  }
+
+  static std::string Spell(const FieldDescriptor& field) {
+    if (field.message_type()) return field.message_type()->name();
+    if (field.enum_type()) return field.enum_type()->name();
+    switch (field.cpp_type()) {
+      case FieldDescriptor::CPPTYPE_INT32:
+      case FieldDescriptor::CPPTYPE_INT64:
+      case FieldDescriptor::CPPTYPE_UINT32:
+      case FieldDescriptor::CPPTYPE_UINT64: return "integer";
+      case FieldDescriptor::CPPTYPE_DOUBLE:
+      case FieldDescriptor::CPPTYPE_FLOAT: return "number";
+      case FieldDescriptor::CPPTYPE_BOOL: return "boolean";
+      case FieldDescriptor::CPPTYPE_STRING: return "string";
+      default: throw Error(fmt::format("no spelling for the field {}", field.full_name()));
+    }
+  }
+
+  // As protobuf.decode gives it: a message that was not sent is nil, and so is each member of a
+  // choice but the current one; a list or a map never is.
+  void MessageClass(const google::protobuf::Descriptor& message) {
+    std::string text = fmt::format("---@class {}: {}\n", message.name(), kMessageBase);
+    std::string choices;
+    for (int index = 0; index < message.field_count(); ++index) {
+      const FieldDescriptor& field = *message.field(index);
+      const auto* choice = field.real_containing_oneof();
+      if (choice && choice->field(0) == &field) {
+        const std::string cases = fmt::format("{}.{}", message.name(), choice->name());
+        text += fmt::format("---@field {} {}?\n", choice->name(), cases);
+        choices += fmt::format("\n---@alias {}\n", cases);
+        for (int member = 0; member < choice->field_count(); ++member) {
+          choices += fmt::format("---| \"{}\"\n", choice->field(member)->name());
+        }
+      }
+      std::string type = Spell(field);
+      if (field.is_map()) {
+        type = fmt::format("table<{}, {}>", Spell(*field.message_type()->map_key()),
+                           Spell(*field.message_type()->map_value()));
+      } else if (field.is_repeated()) {
+        type += "[]";
+      } else if (field.message_type() || choice) {
+        type += "?";
+      }
+      text += fmt::format("---@field {} {}\n", field.name(), type);
+    }
+    Section(message.name(), text + choices);
+  }
+
   std::map<std::string_view, const Type*> registered_;
   std::map<std::string_view, std::string> sections_;
   std::set<const Type*> unwritten_;
@@ -249,19 +390,26 @@ class Reference {
 }  // namespace
 }  // namespace rivelane
 
-// With --check, it fails and says so when a description leaves a parameter without a name.
+// With --check, it fails and says so when a description leaves a parameter without a name, or
+// when the reference lacks a part of the schema.
 int main(int argc, char** argv) {
   const bool check = argc > 1 && std::string_view(argv[1]) == "--check";
   try {
     rivelane::DescribeEverything();
     rivelane::Reference reference;
-    fmt::print("{}", reference.Write(rivelane::AllBindings()));
-    if (check && !reference.Unnamed().empty()) {
-      for (const std::string& place : reference.Unnamed()) {
-        fmt::print(stderr, "script_reference: no name for {}\n", place);
-      }
-      return EXIT_FAILURE;
+    const std::string text = reference.Write(rivelane::AllBindings());
+    fmt::print("{}", text);
+    if (!check) return EXIT_SUCCESS;
+    bool sound = true;
+    for (const std::string& place : reference.Unnamed()) {
+      fmt::print(stderr, "script_reference: no name for {}\n", place);
+      sound = false;
     }
+    for (const std::string& part : rivelane::Reference::Missing(text)) {
+      fmt::print(stderr, "script_reference: the schema's {} is missing\n", part);
+      sound = false;
+    }
+    if (!sound) return EXIT_FAILURE;
   } catch (const std::exception& error) {
     fmt::print(stderr, "script_reference: {}\n", error.what());
     return EXIT_FAILURE;

@@ -12,7 +12,14 @@
 ---What `require "protobuf"` gives; see docs/protocol.md.
 ---@class protobuf
 ---@field encode fun(message: string, fields: table): string
----@field decode fun(message: string, bytes: Bytes|string): table
+local protobuf = {}
+
+---The message that `message` names, as the table of its fields.
+---@generic T: Message
+---@param message `T`
+---@param bytes Bytes|string
+---@return T
+function protobuf.decode(message, bytes) end
 
 Bridge = {}
 
@@ -28,6 +35,27 @@ System = {}
 
 Web = {}
 
+---@class AISetting: Message
+---@field SeatNo integer
+---@field Style integer
+
+---@class AchievementNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field AchieveNo integer[]
+
+---@alias ActionType
+---| 0 # Fold
+---| 1 # Check
+---| 2 # Call
+---| 3 # Bet
+---| 4 # Raise
+---| 5 # Allin
+---| 6 # NotDecided
+---| 7 # CallAny
+---| 8 # FoldCheck
+
 ---@class AdMob
 
 ---@class AdMob.Class: Class
@@ -37,6 +65,19 @@ Web = {}
 ---@field Play fun(ad: Device.RewardedAd?, callback: (fun(reward: Device.AdReward?))?)
 ---@field IsInitialized boolean
 AdMob = {}
+
+---@class AdRewardNoti: Message
+---@field AdRewardType string
+---@field BankMoney integer
+---@field FreeRefillChipAmount integer
+---@field FreeRefillBonusAmount integer
+---@field FreeRefillAvail boolean
+---@field FreeRefillAvailInSec integer
+---@field VideoAdChipAmount integer
+---@field VideoAdAvail boolean
+---@field VideoAdAvailInSec integer
+---@field VideoAdReceiveCount integer
+---@field VideoAdRewardX2Avail boolean
 
 ---@class AnimationHelper
 
@@ -200,6 +241,23 @@ AudioType = {
   Layer_Slot_End = 127,
   MAX = 128,
 }
+
+---@class BadBeatJackpotGlobalNoti: Message
+---@field RoomId integer
+---@field ChannelId integer
+---@field Type integer
+---@field RewardMoney integer
+---@field Nickname string
+
+---@class BadBeatJackpotTableNoti: Message
+---@field RoomId integer
+---@field ChannelId integer
+---@field Type integer
+---@field SeatNo integer
+---@field RewardMoney integer
+---@field Nickname string
+---@field Picture string
+---@field SeatReward table<integer, integer>
 
 ---@class Bridge.AbbrevationUtility
 
@@ -397,6 +455,9 @@ ButtonTouchHandler = {}
 ---@field IsAvil boolean # read-only
 CIronSource = {}
 
+---@class CardList: Message
+---@field Card string[]
+
 ---@class CardManager
 
 ---@class CardManager.Class: Class
@@ -431,6 +492,28 @@ CardManager = {}
 ---@field iItemHeight integer # read-only
 CashGameScrollSnap = {}
 
+---@class Challenge: Message
+---@field Stage integer
+---@field PieceList ChallengePiece[]
+---@field ActiveIdList integer[]
+---@field ReplacedCount integer
+---@field CompletedCount integer
+---@field ChallengerPoint integer
+---@field ResetInSec integer
+
+---@class ChallengeNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field Challenge Challenge?
+
+---@class ChallengePiece: Message
+---@field PieceId integer
+---@field Complete integer
+---@field TimeLimitInSec integer
+---@field Status integer
+---@field JustUpdated boolean
+
 ---@class ChangeColorAllChildren: Engine.Behaviour
 ---@field Color Engine.Color
 ---@field SetColor fun(self: ChangeColorAllChildren, color: Engine.Color|string|table)
@@ -438,7 +521,123 @@ CashGameScrollSnap = {}
 ---@class ChangeColorAllChildren.Class: Engine.Behaviour.Class
 ChangeColorAllChildren = {}
 
+---@class ChatNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field Message string
+---@field Emoticon integer
+---@field TargetSeatNo integer
+
+---@class ChatReq: Message
+---@field RoomId integer
+---@field Message string
+---@field Emoticon integer
+---@field TargetSeatNo integer
+
+---@class CheatReq: Message
+---@field RoomId integer
+---@field Command string
+
+---@class CheckAliveReq: Message
+---@field UserId integer
+
+---@class CheckAliveRes: Message
+---@field ServerTS string
+
+---@class ChooseActionNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field Action ActionType
+---@field PotMoney integer
+---@field BetMoney integer
+---@field PlayerMoney integer
+
+---@class ChooseActionReq: Message
+---@field RoomId integer
+---@field Action ActionType
+---@field Money integer
+
+---@class ChooseActionRes: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field Money integer
+
 ---@class ClientReq: Message
+---@field Header ClientReqHeader?
+---@field Request ClientReq.Request?
+---@field CheckAlive CheckAliveReq?
+---@field Login LoginReq?
+---@field PlayingRooms PlayingRoomsReq?
+---@field SearchJoinRoom SearchJoinRoomReq?
+---@field SearchRoom SearchRoomReq?
+---@field JoinRoom JoinRoomReq?
+---@field LeaveRoom LeaveRoomReq?
+---@field GetRoomStatus GetRoomStatusReq?
+---@field ChooseAction ChooseActionReq?
+---@field ReserveAction ReserveActionReq?
+---@field ShowHoleCards ShowHoleCardsReq?
+---@field Rebuy RebuyReq?
+---@field DelayLeaving DelayLeavingReq?
+---@field RequestNewMission RequestNewMissionReq?
+---@field GetMissionReward GetMissionRewardReq?
+---@field RequestNewChallenge RequestNewChallengeReq?
+---@field GetChallengeReward GetChallengeRewardReq?
+---@field GetUserStat GetUserStatReq?
+---@field GetSitNGoSummary GetSitNGoSummaryReq?
+---@field ShowFriends ShowFriendsReq?
+---@field InviteFriend InviteFriendReq?
+---@field StartGame StartGameReq?
+---@field GiveTip GiveTipReq?
+---@field Chat ChatReq?
+---@field Extra1 string?
+---@field Extra2 string?
+---@field CreateRoom CreateRoomReq?
+---@field Cheat CheatReq?
+---@field UpdateUserSetting UpdateUserSettingReq?
+---@field UpdateBuyInSetting UpdateBuyInSettingReq?
+---@field UpdateFriend UpdateFriendReq?
+---@field CompleteBilling CompleteBillingReq?
+
+---@alias ClientReq.Request
+---| "CheckAlive"
+---| "Login"
+---| "PlayingRooms"
+---| "SearchJoinRoom"
+---| "SearchRoom"
+---| "JoinRoom"
+---| "LeaveRoom"
+---| "GetRoomStatus"
+---| "ChooseAction"
+---| "ReserveAction"
+---| "ShowHoleCards"
+---| "Rebuy"
+---| "DelayLeaving"
+---| "RequestNewMission"
+---| "GetMissionReward"
+---| "RequestNewChallenge"
+---| "GetChallengeReward"
+---| "GetUserStat"
+---| "GetSitNGoSummary"
+---| "ShowFriends"
+---| "InviteFriend"
+---| "StartGame"
+---| "GiveTip"
+---| "Chat"
+---| "Extra1"
+---| "Extra2"
+---| "CreateRoom"
+---| "Cheat"
+---| "UpdateUserSetting"
+---| "UpdateBuyInSetting"
+---| "UpdateFriend"
+---| "CompleteBilling"
+
+---@class ClientReqHeader: Message
+---@field GameId integer
+---@field TaskId integer
 
 ---@class ClipBoard
 
@@ -447,11 +646,36 @@ ChangeColorAllChildren = {}
 ---@field GetClipBoard fun(): string
 ClipBoard = {}
 
+---@class CompleteBillingReq: Message
+---@field TransKey integer
+---@field SaleId integer
+---@field ProductOrder integer
+---@field ShopProductId integer
+---@field MarketReceipt string
+---@field MarketTransId string
+---@field BillingStatus string
+---@field BillingType integer
+---@field RecentChannelId integer
+---@field PlatformType integer
+
+---@class CompleteBillingRes: Message
+---@field BankMoney integer
+---@field VipLevel integer
+---@field VipPoint integer
+---@field UserItemRewardList UserItemRewardData[]
+
 ---@class CoroutineEx: Engine.Routine
 ---@field Current any # read-only
 ---@field MoveNext fun(self: CoroutineEx): boolean
 ---@field Reset fun(self: CoroutineEx)
 ---@field Stop fun(self: CoroutineEx)
+
+---@class CreateRoomReq: Message
+---@field TestMode integer
+---@field ChannelId integer
+---@field Players PlayerSetting[]
+---@field BoardCards CardList?
+---@field AISettings AISetting[]
 
 ---@class CurveHolder: Engine.Behaviour
 ---@field Curve Engine.AnimationCurve
@@ -466,6 +690,22 @@ CurveHolder = {}
 
 ---@class DailyStreakComponent.Class: Engine.Behaviour.Class
 DailyStreakComponent = {}
+
+---@class DebugTableNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field Context string
+---@field Text string
+---@field Json string
+
+---@class DelayLeavingReq: Message
+---@field RoomId integer
+---@field DelayInSec integer
+
+---@class DelayLeavingRes: Message
+---@field RoomId integer
+---@field Success boolean
 
 ---@class Device.AdRequest
 ---@field keywords ListString
@@ -748,6 +988,9 @@ Dictionary_Int_String = {}
 ---@overload fun(entries: table<string, string>?): Dictionary_String_String
 Dictionary_String_String = {}
 
+---@class DisconnectNoti: Message
+---@field Type string
+
 ---@class Easing
 
 ---@class Easing.Class: Class
@@ -764,6 +1007,18 @@ Dictionary_String_String = {}
 ---@field Back Class # read-only
 ---@field Bounce Class # read-only
 Easing = {}
+
+---@class EndRoundNoti: Message
+---@field RoomId integer
+---@field CommCards string[]
+---@field SeatHoleCards table<integer, CardList>
+---@field ResultPots ResultPot[]
+---@field SeatMoney table<integer, integer>
+---@field SeatEarning table<integer, integer>
+---@field SeatMoneyExclPot table<integer, integer>
+---@field MyEarningPoint integer
+---@field MyTotalPoint integer
+---@field HighHandBonus HighHandBonus?
 
 ---@enum Engine.Alignment
 Engine.Alignment = {
@@ -1778,6 +2033,24 @@ Engine.WaitForSecondsRealtime = {}
 ---@class Engine.Wiring.Class: Class
 Engine.Wiring = {}
 
+---@alias ErrorCode
+---| 0 # Okay
+---| -1000 # RoomNotExistOrEnded
+---| -1001 # RoomNotAvailableSeat
+---| -1002 # RoomNotEnoughMoney
+---| -1100 # RoomUserAlreadyJoined
+---| -1200 # RoomTournamentStarted
+---| -1999 # RoomInvalidRequest
+---| -2000 # TableInvalidAction
+---| -2001 # TableInvalidBetAmount
+---| -2002 # TableInvalidRaiseAmount
+---| -4000 # FriendLimitExceededOnMine
+---| -4001 # FriendLimitExceededOnTargetPlayer
+
+---@class ExceedTimeNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+
 ---@class FBManager
 
 ---@class FBManager.Class: Class
@@ -1802,10 +2075,88 @@ FBManager = {}
 ---@class FirebaseInit.Class: Engine.Behaviour.Class
 FirebaseInit = {}
 
+---@class FriendStatus: Message
+---@field FriendId integer
+---@field Invited boolean
+
+---@alias GameId
+---| 0 # Unknown
+---| 1 # Holdem
+---| 2 # RPS
+
 ---@class GetAppInfo
 
 ---@class GetAppInfo.Class: Class
 GetAppInfo = {}
+
+---@class GetChallengeRewardReq: Message
+---@field RoomId integer
+---@field PieceId integer
+
+---@class GetChallengeRewardRes: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field BankMoney integer
+---@field RewardMoney integer
+---@field RewardVoucher integer
+---@field Challenge Challenge?
+
+---@class GetMissionRewardReq: Message
+---@field RoomId integer
+
+---@class GetMissionRewardRes: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field BankMoney integer
+---@field RewardMoney integer
+---@field Mission Mission?
+
+---@class GetRoomStatusReq: Message
+---@field RoomId integer
+
+---@class GetRoomStatusRes: Message
+---@field Exist boolean
+---@field TableJson string
+
+---@class GetSitNGoSummaryReq: Message
+---@field RoomId integer
+
+---@class GetSitNGoSummaryRes: Message
+---@field RoomId integer
+---@field ChannelId integer
+---@field TotalPlayers integer
+---@field PlayingPlayers integer
+---@field PrizePool integer
+---@field RunningInSec integer
+---@field PrizeList SitNGoRanking[]
+---@field RankingList SitNGoRanking[]
+
+---@class GetUserStatReq: Message
+---@field RoomId integer
+---@field PlayerId integer
+
+---@class GetUserStatRes: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field StatJson string
+
+---@class GiveTipNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+
+---@class GiveTipReq: Message
+---@field RoomId integer
+
+---@class GiveTipRes: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field BankMoney integer
+---@field Success boolean
 
 ---@class GoogleLogin
 
@@ -1860,6 +2211,13 @@ HandTypes = {
   StraightFlush = 8,
   RoyalStraightFlush = 9,
 }
+
+---@class HighHandBonus: Message
+---@field SeatNo integer
+---@field MadeCards CardList?
+---@field HandName string
+---@field RewardMoney integer
+---@field IsFlopMade boolean
 
 ---@class HoldemHand
 
@@ -1922,6 +2280,14 @@ InfinityScroll_LuaData = {}
 ---@overload fun(): InventoryItem.Items?
 InventoryItem.Items = {}
 
+---@class InviteFriendReq: Message
+---@field RoomId integer
+---@field ChannelId integer
+---@field FriendId integer
+
+---@class InviteFriendRes: Message
+---@field Success boolean
+
 ---@enum IronSourceResult
 IronSourceResult = {
   Unknown = 1,
@@ -1933,6 +2299,40 @@ IronSourceResult = {
   FAILED_OnAdNotAvailable = 7,
   FAILED_OnRequestFail = 8,
 }
+
+---@class JoinRoomNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field User User?
+---@field PlaySummary PlaySummary?
+
+---@class JoinRoomRedirectRes: Message
+---@field RoomId integer
+---@field OriginHostId integer
+
+---@class JoinRoomReq: Message
+---@field RoomId integer
+---@field BuyInMoney integer
+---@field TicketId integer
+---@field AutoTopOff boolean
+---@field AutoRebuy boolean
+---@field RabbitHunting boolean
+
+---@class JoinRoomRes: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field TableJson string
+---@field SeatPlaySummary table<integer, PlaySummary>
+---@field TicketId integer
+---@field ChannelId integer
+---@field Round integer
+---@field StartingMoney integer
+---@field TournamentSummary TournamentSummary?
+---@field MaxPlayers integer
+---@field Mission Mission?
+---@field League League?
 
 ---@class JustShot: Engine.Behaviour
 ---@field Area fun(self: JustShot, x: integer, y: integer, width: integer, height: integer, imgFile: string, targetWidth: integer, targetHeight: integer): Engine.Routine?
@@ -1991,6 +2391,34 @@ Language = {
   Espanol_Latinameriano = 44,
   Max = 45,
 }
+
+---@class League: Message
+---@field SeasonId integer
+---@field SeasonStatus integer
+---@field LeagueGroupId integer
+---@field League integer
+---@field IsJoined integer
+---@field RewardMoney integer
+
+---@class LeagueNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field BankMoney integer
+---@field League League?
+
+---@class LeaveRoomNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+
+---@class LeaveRoomReq: Message
+---@field RoomId integer
+
+---@class LeaveRoomRes: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
 
 ---@class ListInt
 ---@field [integer] integer
@@ -2096,7 +2524,17 @@ LocalizeSpriteComponent = {}
 ---@class LocalizeTextComponent.Class: Engine.Behaviour.Class
 LocalizeTextComponent = {}
 
+---@class LoginReq: Message
+---@field UserId integer
+---@field AccessToken string
+
 ---@class LoginRes: Message
+---@field User User?
+---@field HostId integer
+---@field SitNGoHostId integer
+---@field TournamentHostId integer
+---@field RoomIdList integer[]
+---@field TicketIdList integer[]
 
 ---@class Long
 ---@field Value integer
@@ -2191,12 +2629,32 @@ LuaInfinityScrollCell = {}
 ---@class LuaPopup.Class: Engine.Behaviour.Class
 LuaPopup = {}
 
+---@class MaintenanceNoti: Message
+---@field Type string
+---@field ServiceJson string
+
 ---@class MeshFontInfo
 ---@field _type OstrandAction.MeshFontType
 ---@field _font Engine.MeshFont?
 ---@field IsBold boolean
 
 ---@class Message
+
+---@class Mission: Message
+---@field Step integer
+---@field MissionId integer
+---@field Goal integer
+---@field RewardMoney integer
+---@field MinChannelId integer
+---@field CompleteGoal integer
+---@field Status integer
+---@field RemainingInSec integer
+
+---@class MissionNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field Mission Mission?
 
 ---@class MoneyPalicy
 
@@ -2588,6 +3046,23 @@ Ostrand.StartUp = {}
 ---| 16 # Money_SDF
 ---| 17 # MAX
 
+---@class PlaySummary: Message
+---@field PlayerId integer
+---@field TotalHands integer
+---@field TotalWin integer
+---@field TotalRaise integer
+---@field TotalFold integer
+
+---@class PlayerSetting: Message
+---@field SeatNo integer
+---@field HoleCards CardList?
+---@field FoldRound integer
+
+---@class PlayingRoomsReq: Message
+
+---@class PlayingRoomsRes: Message
+---@field RoomId integer[]
+
 ---@class Popups
 
 ---@class Popups.Class: Class
@@ -2635,6 +3110,27 @@ PushManager = {}
 ---@field Close fun()
 QuitGamePopup = {}
 
+---@class RebuyReq: Message
+---@field RoomId integer
+---@field BuyInMoney integer
+---@field AutoTopOff boolean
+---@field AutoRebuy boolean
+
+---@class RebuyRes: Message
+---@field BankMoney integer
+
+---@class RechargeNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field RechargeType integer
+---@field RechargeMoney integer
+---@field PlayerMoney integer
+---@field BankMoney integer
+
+---@class ReconnectNoti: Message
+---@field Type string
+
 ---@class RectTransformHelper
 
 ---@class RectTransformHelper.Class: Class
@@ -2674,6 +3170,63 @@ RectTransformHelper = {}
 ---| 0 # Vertical
 ---| 1 # Horizontal
 
+---@class RequestNewChallengeReq: Message
+---@field RoomId integer
+---@field PieceId integer
+
+---@class RequestNewChallengeRes: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field Challenge Challenge?
+
+---@class RequestNewMissionReq: Message
+---@field RoomId integer
+
+---@class RequestNewMissionRes: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field Mission Mission?
+
+---@class RequireActionNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field Actions ActionType[]
+---@field CallMoney integer
+---@field MinRaiseMoney integer
+---@field TimeRemaining integer
+---@field ActionLimitTime integer
+
+---@class ReserveActionReq: Message
+---@field RoomId integer
+---@field Action ActionType
+
+---@class ReserveActionRes: Message
+---@field Success boolean
+
+---@class ReserveLeaveRoomReq: Message
+---@field RoomId integer
+---@field leave boolean
+
+---@class ResetTableNoti: Message
+---@field RoomId integer
+
+---@class ResultPot: Message
+---@field PotNo integer
+---@field SeatResult table<integer, integer>
+---@field SeatFee table<integer, integer>
+
+---@class RoomHostChangeNoti: Message
+---@field RoomId integer
+---@field HostSeatNo integer
+
+---@class RoomInvitationNoti: Message
+---@field RoomId integer
+---@field ChannelId integer
+---@field FriendId integer
+
 ---@class SafeScreenSize
 
 ---@class SafeScreenSize.Class: Class
@@ -2693,6 +3246,285 @@ SafeScreenSize = {}
 ---@class ScrollRectSynchronizer.Class: Engine.Behaviour.Class
 ScrollRectSynchronizer = {}
 
+---@class SearchJoinRoomReq: Message
+---@field ChannelId integer
+---@field Round integer
+---@field TournamentId integer
+---@field MaxPlayers integer
+---@field BuyInMoney integer
+---@field AutoTopOff boolean
+---@field AutoRebuy boolean
+---@field RabbitHunting boolean
+---@field RoomId integer
+---@field TicketId integer
+---@field OriginHostId integer
+
+---@class SearchJoinRoomRes: Message
+---@field RoomId integer
+---@field ChannelId integer
+---@field Round integer
+---@field MaxPlayers integer
+---@field StartingMoney integer
+---@field SmallBlindMoney integer
+---@field BigBlindMoney integer
+---@field BuyInMin integer
+---@field BuyInMax integer
+---@field NewRoom boolean
+---@field PlayerId integer
+---@field SeatNo integer
+---@field Level integer
+---@field LevelPoint integer
+---@field Mission Mission?
+---@field Challenge Challenge?
+---@field League League?
+---@field TableJson string
+---@field TicketId integer
+---@field SeatPlaySummary table<integer, PlaySummary>
+---@field TournamentSummary TournamentSummary?
+---@field ServerTime integer
+
+---@class SearchRoomReq: Message
+---@field ChannelId integer
+---@field Round integer
+---@field TournamentId integer
+---@field MaxPlayers integer
+
+---@class SearchRoomRes: Message
+---@field RoomId integer
+---@field SmallBlindMoney integer
+---@field BigBlindMoney integer
+---@field BuyInMin integer
+---@field BuyInMax integer
+---@field NewRoom boolean
+
+---@class ServerRes: Message
+---@field Header ServerResHeader?
+---@field Response ServerRes.Response?
+---@field CheckAlive CheckAliveRes?
+---@field Login LoginRes?
+---@field PlayingRooms PlayingRoomsRes?
+---@field SearchJoinRoom SearchJoinRoomRes?
+---@field JoinRoomRedirect JoinRoomRedirectRes?
+---@field SearchRoom SearchRoomRes?
+---@field JoinRoom JoinRoomRes?
+---@field LeaveRoom LeaveRoomRes?
+---@field GetRoomStatus GetRoomStatusRes?
+---@field ChooseAction ChooseActionRes?
+---@field ReserveAction ReserveActionRes?
+---@field ShowHoleCards ShowHoleCardsRes?
+---@field Rebuy RebuyRes?
+---@field DelayLeaving DelayLeavingRes?
+---@field RequestNewMission RequestNewMissionRes?
+---@field GetMissionReward GetMissionRewardRes?
+---@field RequestNewChallenge RequestNewChallengeRes?
+---@field GetChallengeReward GetChallengeRewardRes?
+---@field GetUserStat GetUserStatRes?
+---@field GetSitNGoSummary GetSitNGoSummaryRes?
+---@field ShowFriendsRes ShowFriendsRes?
+---@field InviteFriendRes InviteFriendRes?
+---@field StartGameRes StartGameRes?
+---@field GiveTip GiveTipRes?
+---@field WaitingNoti WaitingNoti?
+---@field JoinRoomNoti JoinRoomNoti?
+---@field LeaveRoomNoti LeaveRoomNoti?
+---@field ResetTableNoti ResetTableNoti?
+---@field StartRoundNoti StartRoundNoti?
+---@field RequireActionNoti RequireActionNoti?
+---@field ChooseActionNoti ChooseActionNoti?
+---@field SettleBetsNoti SettleBetsNoti?
+---@field ShowCommCardsNoti ShowCommCardsNoti?
+---@field ShowDownNoti ShowDownNoti?
+---@field EndRoundNoti EndRoundNoti?
+---@field ShowHoleCardsNoti ShowHoleCardsNoti?
+---@field AchievementNoti AchievementNoti?
+---@field MissionNoti MissionNoti?
+---@field ChallengeNoti ChallengeNoti?
+---@field LeagueNoti LeagueNoti?
+---@field RechargeNoti RechargeNoti?
+---@field ShowBuyInPopupNoti ShowBuyInPopupNoti?
+---@field ExceedTimeNoti ExceedTimeNoti?
+---@field BadBeatJackpotTableNoti BadBeatJackpotTableNoti?
+---@field SitNGoRunningNoti SitNGoRunningNoti?
+---@field SitNGoResultNoti SitNGoResultNoti?
+---@field TournamentRunningNoti TournamentRunningNoti?
+---@field TournamentBlindsNoti TournamentBlindsNoti?
+---@field TournamentBalancingNoti TournamentBalancingNoti?
+---@field TournamentNewTableNoti TournamentNewTableNoti?
+---@field TournamentResultNoti TournamentResultNoti?
+---@field TournamentRankingNoti TournamentRankingNoti?
+---@field TournamentRefundNoti TournamentRefundNoti?
+---@field GiveTipNoti GiveTipNoti?
+---@field ChatNoti ChatNoti?
+---@field DebugTableNoti DebugTableNoti?
+---@field TableErrorNoti TableErrorNoti?
+---@field ExtraRes1 string?
+---@field ExtraRes2 string?
+---@field UpdateUserSetting UpdateUserSettingRes?
+---@field UpdateBuyInSetting UpdateBuyInSettingRes?
+---@field UpdateFriend UpdateFriendRes?
+---@field UpdateFriendNoti UpdateFriendNoti?
+---@field RoomInvitationNoti RoomInvitationNoti?
+---@field RoomHostChangeNoti RoomHostChangeNoti?
+---@field AdRewardNoti AdRewardNoti?
+---@field CompleteBilling CompleteBillingRes?
+---@field BadBeatJackpotGlobalNoti BadBeatJackpotGlobalNoti?
+---@field MaintenanceNoti MaintenanceNoti?
+---@field DisconnectNoti DisconnectNoti?
+---@field ReconnectNoti ReconnectNoti?
+
+---@alias ServerRes.Response
+---| "CheckAlive"
+---| "Login"
+---| "PlayingRooms"
+---| "SearchJoinRoom"
+---| "JoinRoomRedirect"
+---| "SearchRoom"
+---| "JoinRoom"
+---| "LeaveRoom"
+---| "GetRoomStatus"
+---| "ChooseAction"
+---| "ReserveAction"
+---| "ShowHoleCards"
+---| "Rebuy"
+---| "DelayLeaving"
+---| "RequestNewMission"
+---| "GetMissionReward"
+---| "RequestNewChallenge"
+---| "GetChallengeReward"
+---| "GetUserStat"
+---| "GetSitNGoSummary"
+---| "ShowFriendsRes"
+---| "InviteFriendRes"
+---| "StartGameRes"
+---| "GiveTip"
+---| "WaitingNoti"
+---| "JoinRoomNoti"
+---| "LeaveRoomNoti"
+---| "ResetTableNoti"
+---| "StartRoundNoti"
+---| "RequireActionNoti"
+---| "ChooseActionNoti"
+---| "SettleBetsNoti"
+---| "ShowCommCardsNoti"
+---| "ShowDownNoti"
+---| "EndRoundNoti"
+---| "ShowHoleCardsNoti"
+---| "AchievementNoti"
+---| "MissionNoti"
+---| "ChallengeNoti"
+---| "LeagueNoti"
+---| "RechargeNoti"
+---| "ShowBuyInPopupNoti"
+---| "ExceedTimeNoti"
+---| "BadBeatJackpotTableNoti"
+---| "SitNGoRunningNoti"
+---| "SitNGoResultNoti"
+---| "TournamentRunningNoti"
+---| "TournamentBlindsNoti"
+---| "TournamentBalancingNoti"
+---| "TournamentNewTableNoti"
+---| "TournamentResultNoti"
+---| "TournamentRankingNoti"
+---| "TournamentRefundNoti"
+---| "GiveTipNoti"
+---| "ChatNoti"
+---| "DebugTableNoti"
+---| "TableErrorNoti"
+---| "ExtraRes1"
+---| "ExtraRes2"
+---| "UpdateUserSetting"
+---| "UpdateBuyInSetting"
+---| "UpdateFriend"
+---| "UpdateFriendNoti"
+---| "RoomInvitationNoti"
+---| "RoomHostChangeNoti"
+---| "AdRewardNoti"
+---| "CompleteBilling"
+---| "BadBeatJackpotGlobalNoti"
+---| "MaintenanceNoti"
+---| "DisconnectNoti"
+---| "ReconnectNoti"
+
+---@class ServerResHeader: Message
+---@field Code ErrorCode
+---@field Message string
+---@field Trace string
+---@field GameId integer
+---@field TaskId integer
+
+---@class SettleBetsNoti: Message
+---@field RoomId integer
+---@field Round integer
+---@field PotMoney integer
+
+---@class ShowBuyInPopupNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+
+---@class ShowCommCardsNoti: Message
+---@field RoomId integer
+---@field Round integer
+---@field Cards string[]
+
+---@class ShowDownNoti: Message
+---@field RoomId integer
+---@field SeatHoleCards table<integer, CardList>
+
+---@class ShowFriendsReq: Message
+---@field RoomId integer
+
+---@class ShowFriendsRes: Message
+---@field OnlineFriends FriendStatus[]
+---@field RecentFriends FriendStatus[]
+---@field InactiveFriends FriendStatus[]
+
+---@class ShowHoleCardsNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field Card1 string
+---@field Card2 string
+---@field Bluffing boolean
+
+---@class ShowHoleCardsReq: Message
+---@field RoomId integer
+---@field Card1 string
+---@field Card2 string
+---@field Bluffing boolean
+
+---@class ShowHoleCardsRes: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+
+---@class SitNGoRanking: Message
+---@field Ranking integer
+---@field Money integer
+---@field RewardLevelPoint integer
+---@field Nickname string
+---@field IsMine boolean
+
+---@class SitNGoResultNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field Ranking integer
+---@field TotalSymbols integer
+---@field RewardMoney integer
+---@field RewardLevelPoint integer
+---@field RewardRankPoint integer
+
+---@class SitNGoRunningNoti: Message
+---@field RoomId integer
+---@field NewLeaderPlayerId integer
+---@field NewLeaderSeatNo integer
+---@field InTheMoney boolean
+---@field RunningInSec integer
+---@field SmallBlindMoney integer
+---@field BigBlindMoney integer
+---@field Ended boolean
+
 ---@class SitandGoScrollSnap: Engine.PageSnapper
 ---@field Refresh fun(self: SitandGoScrollSnap)
 
@@ -2706,6 +3538,25 @@ SitandGoScrollSnap = {}
 Sound = {}
 
 ---@class SpeedControllScrollRect: Engine.ScrollRect
+
+---@class StartGameReq: Message
+---@field RoomId integer
+
+---@class StartGameRes: Message
+---@field RoomId integer
+---@field Success boolean
+
+---@class StartRoundNoti: Message
+---@field RoomId integer
+---@field HoleCards string[]
+---@field ButtonSeatNo integer
+---@field SmallBlindSeatNo integer
+---@field BigBlindSeatNo integer
+---@field SmallBlindMoney integer
+---@field BigBlindMoney integer
+---@field AnteMoney integer
+---@field TimeOut integer
+---@field SeatPlaySummary table<integer, PlaySummary>
 
 ---@class StatusBarManager
 
@@ -2849,6 +3700,15 @@ System.Uri = {}
 ---@overload fun(text: string): System.Version
 System.Version = {}
 
+---@class TableErrorNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field Code ErrorCode
+---@field ErrorText string
+---@field TraceText string
+---@field TableJson string
+
 ---@class TextRoller: Engine.Behaviour
 ---@field speed number
 ---@field spacing number
@@ -2903,6 +3763,79 @@ ToolTipType = {
   Tip_Checkin2 = 9,
   MAX = 10,
 }
+
+---@class TournamentBalancingNoti: Message
+---@field RoomId integer
+---@field TotalTables integer
+---@field SearchTable boolean
+---@field TimeOutEnd boolean
+
+---@class TournamentBlindsNoti: Message
+---@field RoomId integer
+---@field TimeOutAfterHand boolean
+---@field TournamentSummary TournamentSummary?
+
+---@class TournamentNewTableNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field TableJson string
+---@field SeatPlaySummary table<integer, PlaySummary>
+---@field SeatRanking table<integer, integer>
+---@field TournamentSummary TournamentSummary?
+
+---@class TournamentRanking: Message
+---@field Ranking integer
+---@field UserId integer
+---@field Money integer
+---@field Nickname string
+
+---@class TournamentRankingNoti: Message
+---@field RoomId integer
+---@field ChannelId integer
+---@field TotalPlayers integer
+---@field PlayingPlayers integer
+---@field PrizePool integer
+---@field RunningInSec integer
+---@field PrizeList TournamentRanking[]
+---@field RankingList TournamentRanking[]
+
+---@class TournamentRefundNoti: Message
+---@field TournamentId integer
+---@field RefundReason integer
+---@field ReceiveTS integer
+
+---@class TournamentResultNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field Ranking integer
+---@field TotalSymbols integer
+---@field RewardMoney integer
+---@field RewardLevelPoint integer
+---@field RewardRankPoint integer
+
+---@class TournamentRunningNoti: Message
+---@field RoomId integer
+---@field PlayerId integer
+---@field SeatNo integer
+---@field SeatRanking table<integer, integer>
+---@field TournamentSummary TournamentSummary?
+
+---@class TournamentSummary: Message
+---@field TournamentId integer
+---@field MyRanking integer
+---@field TotalPlayers integer
+---@field FinalTable boolean
+---@field InTheMoney boolean
+---@field RunningInSec integer
+---@field SmallBlindMoney integer
+---@field BigBlindMoney integer
+---@field AnteMoney integer
+---@field NextBlindsInSec integer
+---@field NextSmallBlindMoney integer
+---@field NextBigBlindMoney integer
+---@field NextAnteMoney integer
 
 ---@class Tween: Engine.Behaviour
 ---@field type Tween.Type
@@ -3057,6 +3990,71 @@ UIObject = {}
 ---@overload fun(value: integer): ULong?
 ---@overload fun(text: string): ULong?
 ULong = {}
+
+---@class UpdateBuyInSettingReq: Message
+---@field UserSetting UserSetting?
+---@field RoomId integer
+
+---@class UpdateBuyInSettingRes: Message
+---@field Success boolean
+
+---@class UpdateFriendNoti: Message
+---@field FriendId integer
+---@field RequestType integer
+
+---@class UpdateFriendReq: Message
+---@field FriendId integer
+---@field RequestType integer
+
+---@class UpdateFriendRes: Message
+---@field Success boolean
+
+---@class UpdateUserSettingReq: Message
+---@field UserSetting UserSetting?
+---@field RoomId integer
+
+---@class UpdateUserSettingRes: Message
+---@field Success boolean
+
+---@class User: Message
+---@field Money integer
+---@field Nickname string
+---@field Picture string
+---@field LastLeague integer
+---@field ProfileTopSymbol integer
+---@field ProfileLeftSymbol integer
+---@field ProfileLeftSymbolCount integer
+---@field ProfileRightSymbol integer
+
+---@class UserItemRewardData: Message
+---@field ItemRewardType integer
+---@field ItemId integer
+---@field ItemQuantity integer
+---@field Chip integer
+---@field VipBonusChip integer
+---@field TicketChannel integer
+---@field TicketRound integer
+
+---@class UserSetting: Message
+---@field SoundBG boolean
+---@field SoundEffect boolean
+---@field Vibrate boolean
+---@field CheckHoleCards boolean
+---@field AutoOpenChat boolean
+---@field AutoOpenSlot boolean
+---@field RabbitHunting boolean
+---@field Notifications boolean
+---@field Language integer
+---@field AutoRebuy boolean
+---@field AutoTopOff boolean
+
+---@class WaitingNoti: Message
+---@field RoomId integer
+---@field WaitingPlayers integer
+---@field CurrentPlayers integer
+---@field RequirePlayers integer
+---@field StartInSec integer
+---@field Reason integer
 
 ---@class Web.Request: Engine.Routine
 ---@field Url string # read-only

@@ -167,6 +167,18 @@ TEST_F(BindingLists, TheReferenceTypesWhatScriptsAreHanded) {
       "---@field OnCreatedCellFunc (fun(cell: LuaInfinityScrollCell))? # write-only\n",
       "---@field PreUpdateCellFunc (fun(cell: LuaInfinityScrollCell))? # write-only\n",
       "---@field UpdatedCellFunc (fun(cell: LuaInfinityScrollCell))? # write-only\n",
+      // Every message, from the schema that the program carries.
+      "---@class User: Message\n---@field Money integer\n---@field Nickname string\n",
+      "---@class LoginRes: Message\n---@field User User?\n",
+      "---@field RoomIdList integer[]\n",
+      "---@field Actions ActionType[]\n",
+      "---@field SeatHoleCards table<integer, CardList>\n",
+      "---@field Code ErrorCode\n",
+      "---@field leave boolean\n",
+      "---@field Response ServerRes.Response?\n---@field CheckAlive CheckAliveRes?\n",
+      "---@alias ServerRes.Response\n---| \"CheckAlive\"\n",
+      "---@alias ErrorCode\n---| 0 # Okay\n---| -1000 # RoomNotExistOrEnded\n",
+      "---| 3 # Bet\n---| 4 # Raise\n",
   };
   for (const std::string_view line : kLines) {
     EXPECT_NE(reference.find(line), std::string::npos) << line;
