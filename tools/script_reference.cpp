@@ -2,7 +2,9 @@
 // `./dev reference` keeps docs/api/rivelane.lua up to date with it.
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <span>
 #include <string_view>
@@ -13,7 +15,9 @@
 
 #include "app/binding_lists.h"
 #include "base/errors.h"
+#include "base/files.h"
 #include "base/strings.h"
+#include "host_calls.h"
 #include "protocol/codec.h"
 #include "reflect/registry.h"
 
@@ -59,6 +63,11 @@ function protobuf.decode(message, bytes) end
 // that the program carries, whether or not a host operation takes it.
 constexpr std::string_view kMessageBase = "Message";
 
+constexpr std::string_view kHostCallsHeader = R"(
+-- What the host calls by name, whenever the scripts have defined it, and what it defines and sets
+-- for them. docs/scripting.md tells when.
+)";
+
 constexpr std::pair<std::string_view, std::string_view> kOperators[] = {{"op_Addition", "add"},
                                                                         {"op_Subtraction", "sub"},
                                                                         {"op_Multiply", "mul"},
@@ -78,6 +87,7 @@ class Reference {
   std::string Write(const BindList& registered) {
     for (const Type* type : registered) registered_.emplace(type->name, type);
     for (const auto& [name, type] : registered_) Mention(*type);
+    const std::string host_calls = HostCallsText();
     // Writing one class may mention others, which scripts reach without knowing their names.
     while (!unwritten_.empty()) {
       const Type& type = **unwritten_.begin();
@@ -89,7 +99,7 @@ class Reference {
     std::string text(kHeader);
     for (const std::string_view name : Namespaces()) text += fmt::format("\n{} = {{}}\n", name);
     for (const auto& [name, section] : sections_) text += "\n" + section;
-    return text;
+    return text + host_calls;
   }
 
   // The parameters that the descriptions leave without a name, one line each.
@@ -135,10 +145,70 @@ class Reference {
     return missing;
   }
 
+  // What the sources call by name and the list lacks, or the list has and no source calls, one line
+  // each. A name that the sources make with fmt::format stands for each name that it begins.
+  static std::set<std::string> Unlisted(const std::filesystem::path& sources) {
+    static const std::regex kCall(
+        R"re((?:^|[^\w>.])(?:Lua::)?(?:Call|GetFunction|FindFunction|SetGlobal|BindIfDefined)\(\s*"([\w.]+)")re");
+    static const std::regex kCallOfConstant(R"(Lua::Call\(\s*(k\w+)\b)");
+    static const std::regex kCallOfFamily(R"re(Lua::Call\(\s*fmt::format\(\s*"([\w.]+)\{\}")re");
+    static const std::regex kDefined(R"(\nfunction ([\w.]+)\()");
+
+    std::set<std::string> called;
+    std::set<std::string> families;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+      const std::string extension = entry.path().extension();
+      if (extension != ".cpp" && extension != ".h") continue;
+      const std::string text = ReadFile(entry.path()).value();
+      const auto each = [&](const std::regex& pattern, auto take) {
+        for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end;
+             ++match) {
+          take((*match)[1].str());
+        }
+      };
+      const auto add = [&](std::string name) { called.insert(std::move(name)); };
+      each(kCall, add);
+      each(kDefined, add);
+      each(kCallOfFamily, [&](std::string prefix) { families.insert(std::move(prefix)); });
+      // A file may give one name of constant several texts, each in its own function.
+      each(kCallOfConstant, [&](const std::string& constant) {
+        each(std::regex(constant + R"re(\s*=\s*"([\w.]+)")re"), add);
+      });
+    }
+    for (const std::string_view own : kLuaOwnFunctions) called.erase(std::string(own));
+
+    std::set<std::string> unlisted;
+    std::set<std::string> listed;
+    for (const HostCall& call : HostCalls()) {
+      const std::string path(call.path);
+      listed.insert(path);
+      const bool of_family = std::ranges::any_of(
+          families, [&](const std::string& prefix) { return path.starts_with(prefix); });
+      if (!called.contains(path) && !of_family) {
+        unlisted.insert(
+            fmt::format("tools/host_calls.cpp lists {}, which the host never calls", path));
+      }
+    }
+    for (const std::string& name : called) {
+      if (!listed.contains(name)) {
+        unlisted.insert(fmt::format("the host calls {}, which tools/host_calls.cpp lacks", name));
+      }
+    }
+    for (const std::string& prefix : families) {
+      if (std::ranges::none_of(listed,
+                               [&](const std::string& path) { return path.starts_with(prefix); })) {
+        unlisted.insert(
+            fmt::format("the host calls {}..., which tools/host_calls.cpp lacks", prefix));
+      }
+    }
+    return unlisted;
+  }
+
   // The schema's files, each after those that it imports.
   static std::vector<const FileDescriptor*> SchemaFiles() {
     const FileDescriptor& file = *Protobuf::Prototype("ClientReq").GetDescriptor()->file();
     std::vector<const FileDescriptor*> files;
+    files.reserve(file.dependency_count() + 1);
     for (int index = 0; index < file.dependency_count(); ++index) {
       files.push_back(file.dependency(index));
     }
@@ -309,6 +379,50 @@ class Reference {
     return registered ? text + "}\n" : text;
   }
 
+  // A function of the scripts is spelt as what they are handed, and its result as what the host
+  // takes; the host's own the other way round.
+  std::string HostCallsText() {
+    std::set<std::string_view> tables;
+    for (const HostCall& call : HostCalls()) {
+      for (std::size_t dot = 0; (dot = call.path.find('.', dot + 1)) != std::string_view::npos;) {
+        tables.insert(call.path.substr(0, dot));
+      }
+    }
+    std::string text(kHostCallsHeader);
+    for (const std::string_view table : tables) {
+      if (sections_.contains(table)) {
+        throw Error(fmt::format("the scripts' {} has the name of a class that they reach", table));
+      }
+      text += fmt::format("{} = {{}}\n", table);
+    }
+    for (const HostCall& call : HostCalls()) {
+      const bool theirs = call.side == HostCall::Side::Scripts;
+      text += fmt::format("\n---{}\n", call.when);
+      const Type& type = *call.shape.type;
+      if (type.kind != Kind::Function) {
+        text += fmt::format("---@type {}\n{} = nil\n", Spell(call.shape, Use::Result), call.path);
+        continue;
+      }
+      std::vector<std::string_view> names;
+      if (!call.names.empty()) names = Split(call.names, ", ");
+      const std::span parameters = std::span(type.parts).subspan(1);
+      if (names.size() != parameters.size()) {
+        throw Error(fmt::format("{} takes {} parameters, and names {}", call.path,
+                                parameters.size(), names.size()));
+      }
+      for (std::size_t index = 0; index < names.size(); ++index) {
+        text += fmt::format("---@param {} {}\n", names[index],
+                            Spell(parameters[index], theirs ? Use::Result : Use::Argument));
+      }
+      if (type.parts[0].type->kind != Kind::Nil) {
+        text += fmt::format("---@return {}\n",
+                            Spell(type.parts[0], theirs ? Use::Argument : Use::Result));
+      }
+      text += fmt::format("function {}({}) end\n", call.path, fmt::join(names, ", "));
+    }
+    return text;
+  }
+
   void Schema(const FileDescriptor& file) {
     for (int index = 0; index < file.enum_type_count(); ++index) {
       const EnumDescriptor& enumeration = *file.enum_type(index);
@@ -390,8 +504,9 @@ class Reference {
 }  // namespace
 }  // namespace rivelane
 
-// With --check, it fails and says so when a description leaves a parameter without a name, or
-// when the reference lacks a part of the schema.
+// With --check, it fails and says so when a description leaves a parameter without a name, when
+// the reference lacks a part of the schema, or when the list of host calls differs from the calls
+// that the sources make.
 int main(int argc, char** argv) {
   const bool check = argc > 1 && std::string_view(argv[1]) == "--check";
   try {
@@ -407,6 +522,10 @@ int main(int argc, char** argv) {
     }
     for (const std::string& part : rivelane::Reference::Missing(text)) {
       fmt::print(stderr, "script_reference: the schema's {} is missing\n", part);
+      sound = false;
+    }
+    for (const std::string& line : rivelane::Reference::Unlisted(RIVELANE_SOURCES)) {
+      fmt::print(stderr, "script_reference: {}\n", line);
       sound = false;
     }
     if (!sound) return EXIT_FAILURE;

@@ -3046,6 +3046,13 @@ Ostrand.StartUp = {}
 ---| 16 # Money_SDF
 ---| 17 # MAX
 
+---@alias OstrandAction.UserInfo.SymbolType
+---| -1 # Unknown
+---| 0 # Rings
+---| 1 # Bracelets
+---| 2 # Crowns
+---| 3 # MAX
+
 ---@class PlaySummary: Message
 ---@field PlayerId integer
 ---@field TotalHands integer
@@ -4174,3 +4181,222 @@ WebGLStore = {}
 ---@field TrackFBEvent fun(eventName: string?, valueToSum: number)
 ---@field clipboard_write fun(a: string?)
 WebGLUtils = {}
+
+-- What the host calls by name, whenever the scripts have defined it, and what it defines and sets
+-- for them. docs/scripting.md tells when.
+App = {}
+Config = {}
+Datas = {}
+FreeChipData = {}
+Lobby = {}
+Messenger = {}
+Net = {}
+ShopData = {}
+Symbols = {}
+TopPlayer = {}
+TopPlayerResultPopup = {}
+UserData = {}
+
+---Each line of `print`. Until it is defined, lines are dropped.
+---@param line string
+function Log(line) end
+
+---Each uncaught error, with its traceback. Until it is defined, errors go to the engine log.
+---@param text string
+function LogError(text) end
+
+---For each `require`, with "scripts/<name>", Engine.TextAsset and "Lua". Give nil to have the resources searched.
+---@param path string
+---@param type Class
+---@param word string
+---@return Engine.TextAsset?
+function Assets_LoadFromBundles(path, type, word) end
+
+---The number of the table's keys.
+---@param T table?
+---@return integer
+function tablelength(T) end
+
+---The start-up configuration's text. Give a table by client version, with "Common" for every other.
+---@param json string
+---@return table?
+function Config.Load(json) end
+
+---Each binary frame from the game server, undecoded.
+---@param data Bytes
+function Net.OnBinary(data) end
+
+---In each frame in which a pointer went down.
+function App.OnTouch() end
+
+---In each frame in which the back key was pressed.
+function App.OnBackButton() end
+
+---When the application goes to the background, and when it comes back.
+---@param paused boolean
+function App.OnApplicationPause(paused) end
+
+---A localized text. Give nil to be asked again later.
+---@param key integer
+---@param language Language
+---@return string?
+function Datas_GetText(key, language) end
+
+---A sprite of the two Chinese languages, by its path.
+---@param path string
+---@param type Class
+---@return Engine.Sprite|table?
+function Assets_Load(path, type) end
+
+---The back key, offered for the topmost listed popup. Give true if it was used.
+---@param popup LuaPopup
+---@return boolean
+function Popup_BackFromCS(popup) end
+
+---"Localize.OnChangedLanguage", "SlideTopBottom.OnShow" and "SlideTopBottom.OnHide".
+---@param message string
+function Messenger.Publish(message) end
+
+---"FB_Initialized", once the social sign-in is ready.
+---@param message string
+function Message_Pub(message) end
+
+---Where tooltips are shown.
+---@return Engine.Transform?
+function Lobby.GetRootTransform() end
+
+---A sound's Sound.AudioType name, or a clip's name. Give a handle for Sound_Stop.
+---@param name string
+---@return any
+function Sound_Play(name) end
+
+---A looping sound's Sound.AudioType name. Give a handle for Sound_Stop.
+---@param name string
+---@return any
+function Sound_PlayLoop(name) end
+
+---A handle that Sound_Play or Sound_PlayLoop gave.
+---@param handle any
+function Sound_Stop(handle) end
+
+---A clip of a sound player; the folder ends in "/".
+---@param clipName string
+---@param layer integer
+---@param folder string
+function RealSound_Play(clipName, layer, folder) end
+
+---When the store starts. Add the products to it.
+---@param configuration Device.StoreConfiguration
+function ShopData.SetConfiguration(configuration) end
+
+---The player's id, for crash reports and ads; nil or "" before the login.
+---@return string?
+function UserData.GetUserIDString() end
+
+---A push token, with an empty user id.
+---@param userId string
+---@param pushToken string
+function App.UpdateUserPushInfo(userId, pushToken) end
+
+---The last deep link that opened the application.
+---@type string?
+RecvedDeepLink = nil
+
+---A symbol under `parent`.
+---@param parent Engine.Transform?
+---@param symbolType OstrandAction.UserInfo.SymbolType
+---@param itemId integer
+---@param count integer
+---@return Engine.GameObject?
+function Symbols.CreateFromType(parent, symbolType, itemId, count) end
+
+---A season's symbol under `parent`.
+---@param parent Engine.Transform?
+---@param symbolType OstrandAction.UserInfo.SymbolType
+---@param channelId integer
+---@param gameType integer
+---@return Engine.GameObject?
+function Symbols.CreateSymbolFromSeasonId(parent, symbolType, channelId, gameType) end
+
+---The numbers Season, SeasonTimeGroup, GameType and, for bracelets, ChanelId.
+---@param id integer
+---@return table?
+function Symbols.GetRankRewardSymbol(id) end
+
+---A row of "RankRewardSymbol", with the numbers Season and SeasonTimeGroup.
+---@param sheet string
+---@param id integer
+---@return table?
+function Datas.GetWithId(sheet, id) end
+
+---The trophy id for a rank.
+---@param seasonId integer
+---@param gameType integer
+---@param channelId integer
+---@return integer?
+function Symbols.GetSymbolIDFromSeasonID(seasonId, gameType, channelId) end
+
+---The crown of a champion's title; 0 for none.
+---@param seasonId integer
+---@param gameType integer
+---@return integer?
+function Symbols.GetSymbolIDFromType(seasonId, gameType) end
+
+---A ring placed under `parent`, for Symbols.PushRing to take back.
+---@param parent Engine.Transform?
+---@param id integer
+---@param count integer
+---@return Engine.GameObject?
+function Symbols.PopRing(parent, id, count) end
+
+---A bracelet placed under `parent`, for Symbols.PushBracelet to take back.
+---@param parent Engine.Transform?
+---@param id integer
+---@return Engine.GameObject?
+function Symbols.PopBracelet(parent, id) end
+
+---A crown placed under `parent`, for Symbols.PushCrown to take back.
+---@param parent Engine.Transform?
+---@param id integer
+---@return Engine.GameObject?
+function Symbols.PopCrown(parent, id) end
+
+---A crown's frame placed under `parent`, for Symbols.PushCrownFrame to take back.
+---@param parent Engine.Transform?
+---@param id integer
+---@return Engine.GameObject?
+function Symbols.PopCrownFrame(parent, id) end
+
+---A ring that Symbols.PopRing gave.
+---@param object Engine.GameObject?
+function Symbols.PushRing(object) end
+
+---A bracelet that Symbols.PopBracelet gave.
+---@param object Engine.GameObject?
+function Symbols.PushBracelet(object) end
+
+---A crown that Symbols.PopCrown gave.
+---@param object Engine.GameObject?
+function Symbols.PushCrown(object) end
+
+---A crown's frame that Symbols.PopCrownFrame gave.
+---@param object Engine.GameObject?
+function Symbols.PushCrownFrame(object) end
+
+---The bonus of a day from 1 to 6, in percent.
+---@param day integer
+---@return number
+function FreeChipData.GetFreeChipDailyStreakBonusRate(day) end
+
+---A function that the host runs as a routine; the last text it yields is the seasons' list.
+---@return (fun())?
+function TopPlayer.GetRankingPreviousTopPlayers() end
+
+---The same, for the ranking of one season.
+---@param seasonId integer
+---@return (fun())?
+function TopPlayer.GetRankingHallOfFame(seasonId) end
+
+---The seasons' list, once on each device for each new season.
+---@param answer string
+function TopPlayerResultPopup.OpenHOF(answer) end

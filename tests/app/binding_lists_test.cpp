@@ -179,6 +179,15 @@ TEST_F(BindingLists, TheReferenceTypesWhatScriptsAreHanded) {
       "---@alias ServerRes.Response\n---| \"CheckAlive\"\n",
       "---@alias ErrorCode\n---| 0 # Okay\n---| -1000 # RoomNotExistOrEnded\n",
       "---| 3 # Bet\n---| 4 # Raise\n",
+      // What the host calls by name, with what it hands over, and what it sets.
+      "---@param data Bytes\nfunction Net.OnBinary(data) end\n",
+      "\nfunction App.OnTouch() end\n",
+      "---@param key integer\n---@param language Language\n---@return string?\n"
+      "function Datas_GetText(key, language) end\n",
+      "---@param popup LuaPopup\n---@return boolean\nfunction Popup_BackFromCS(popup) end\n",
+      "---@param configuration Device.StoreConfiguration\n"
+      "function ShopData.SetConfiguration(configuration) end\n",
+      "---@type string?\nRecvedDeepLink = nil\n",
   };
   for (const std::string_view line : kLines) {
     EXPECT_NE(reference.find(line), std::string::npos) << line;
