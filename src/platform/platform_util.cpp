@@ -12,6 +12,7 @@
 #include "foundation/messenger.h"
 #include "foundation/scene/object_pool.h"
 #include "host/app.h"
+#include "host/lua.h"
 #include "host/network/socket.h"
 #include "platform/on_main_thread.h"
 
@@ -22,6 +23,7 @@ void PlatformUtil::RestartApp() {
   Messenger::Global().Clear();
   Socket::Close();
   App::Close();
+  Lua::Close();
   Scene::Load("Main");
   AssetBundles::Clear();
 }

@@ -13,9 +13,10 @@ class Transform;
 
 class PlatformUtil : public BuildFlags {
  public:
-  // Drops the connection, the subscriptions, the host's routines and the bundles now. At the end of
-  // the frame the scene is loaded again, and the scripts boot anew. A script may call it from a
-  // routine, which then runs on as far as its next yield.
+  // Drops the connection, the subscriptions, the host's routines, the scripts and the bundles now.
+  // At the end of the frame the scene is loaded again, and the scripts boot anew. A script may call
+  // it from a routine, which then runs on as far as its next yield, but the host calls none of the
+  // old scripts again: what comes for the scripts meanwhile waits for the new ones.
   static void RestartApp();
   static void AppQuit();
 

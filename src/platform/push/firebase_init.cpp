@@ -15,12 +15,19 @@ void OnDependenciesChecked(DependencyStatus status) {
 
 }  // namespace
 
-void FirebaseInit::OnStart() {
-  Cloud& cloud = *Phone::Get().cloud;
-  cloud.SetLinkListener(OnMainThread([self = Ref(this)](const std::string& link) {
+void FirebaseInit::OnEnable() {
+  listening_ = this;
+  Phone::Get().cloud->SetLinkListener(OnMainThread([self = Ref(this)](const std::string& link) {
     if (self) self->StartCoroutine(self->Deliver(link));
   }));
-  cloud.CheckDependencies(OnMainThread(&OnDependenciesChecked));
+}
+
+void FirebaseInit::OnDisable() {
+  if (listening_ == this) Phone::Get().cloud->SetLinkListener(nullptr);
+}
+
+void FirebaseInit::OnStart() {
+  Phone::Get().cloud->CheckDependencies(OnMainThread(&OnDependenciesChecked));
 }
 
 // Anyone can make a link, so it is only ever a value, never part of a chunk.

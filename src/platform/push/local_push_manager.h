@@ -1,9 +1,11 @@
 // A component of the host object. It schedules the reminders that call a player back to the game,
-// and cancels them all when it starts and whenever the player is back. Main thread only.
+// and cancels them all when the run starts and whenever the player is back. The reminders belong
+// to the run: a host object that a restart brings anew leaves them as they are. Main thread only.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/scene/behaviour.h"
 
@@ -32,10 +34,13 @@ class LocalPushManager final : public Behaviour {
 
  private:
   void OnCreate() override { instance = this; }
-  void OnStart() override { Init(); }
+  void OnStart() override {
+    if (!std::exchange(started_, true)) Init();
+  }
   void OnPause(bool paused) override;
 
   static inline Ref<LocalPushManager> instance;
+  static inline bool started_ = false;  // In this run.
 };
 
 }  // namespace rivelane

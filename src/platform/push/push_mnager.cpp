@@ -18,8 +18,8 @@ void PushMnager::UpdateUserPushInfo() {
   try {
     const auto token = Phone::Get().runtime->CurrentActivity()->Call<std::string>("getFCMToken");
     if (token == kNoToken) return;
-    instance->pushKey = token;
-    instance->autoSendToken = true;
+    pushKey = token;
+    autoSendToken = true;
     SendUpdateUserPushInfo();
   } catch (const std::exception& error) {
     Debug::Log(error);
@@ -27,9 +27,17 @@ void PushMnager::UpdateUserPushInfo() {
 }
 
 void PushMnager::SendUpdateUserPushInfo() {
-  if (!instance) return;
+  if (instance) Send(pushKey);
+}
+
+void PushMnager::Send(const std::string& token) {
   Debug::Log("Received Registration Token: SendUpdateUserPushInfo");
-  Lua::Call("App.UpdateUserPushInfo", "", instance->pushKey);
+  Lua::Call("App.UpdateUserPushInfo", "", token);
+}
+
+Routine PushMnager::SendOnceTheScriptsRun(std::string token) {
+  while (!Lua::IsInitialize()) co_yield kNextFrame;
+  Send(token);
 }
 
 void PushMnager::SetRequestPermission() {
@@ -50,7 +58,9 @@ void PushMnager::OnDisable() {
 void PushMnager::OnTokenReceived(const std::string& token) {
   pushKey = token;
   Debug::Log("[OnTokenReceived]");
-  if (autoSendToken) SendUpdateUserPushInfo();
+  if (!autoSendToken) return;
+  if (Lua::IsInitialize()) return Send(token);
+  StartCoroutine(SendOnceTheScriptsRun(token));
 }
 
 }  // namespace rivelane

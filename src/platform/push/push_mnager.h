@@ -1,5 +1,6 @@
 // A component of the host object. It gets the device's push token and hands it to the scripts'
-// "App.UpdateUserPushInfo". The token is never logged. Main thread only.
+// "App.UpdateUserPushInfo". The token and whether it is passed on unasked belong to the run, so a
+// host object that a restart brings anew keeps them. The token is never logged. Main thread only.
 #pragma once
 
 #include <string>
@@ -30,11 +31,14 @@ class PushMnager final : public Behaviour {
   void OnDisable() override;
 
   void OnTokenReceived(const std::string& token);
+  static void Send(const std::string& token);
+  // A token that comes while the scripts restart is for the new ones.
+  static Routine SendOnceTheScriptsRun(std::string token);
 
   static inline Ref<PushMnager> instance;
 
-  std::string pushKey;
-  bool autoSendToken = false;
+  static inline std::string pushKey;
+  static inline bool autoSendToken = false;
 };
 
 }  // namespace rivelane
