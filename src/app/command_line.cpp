@@ -47,7 +47,10 @@ int ParseAndRun(int argc, char** argv, const std::function<void(CommandLine)>& r
       ->option_text("DIR");
   command.add_option("--settings", options.settings_file, "Merge a JSON file over the settings")
       ->option_text("FILE");
-  command.add_option("--data-dir", options.engine.data_folder, "Where to keep what is stored")
+  command
+      .add_option("--data-dir", options.engine.data_folder,
+                  "Where to keep what is stored; unless given, rivelane in $XDG_DATA_HOME, or "
+                  "in ~/.local/share")
       ->option_text("DIR");
   command.add_flag("--headless", screen.headless, "Open no window");
   command
