@@ -72,11 +72,11 @@ Ref<GameObject> Open(const Template& original, const Ref<Transform>& layer) {
   return object;
 }
 
+// The line names the resource searched as well, which is what an author has to add.
 Ref<GameObject> OpenResource(std::string_view path, const Ref<Transform>& layer) {
-  if (const auto original = Assets::Load<Template>(fmt::format("{}{}", Popup::basePath, path))) {
-    return Open(*original, layer);
-  }
-  Debug::LogError(fmt::format("can't find path, {}", path));
+  const std::string searched = fmt::format("{}{}", Popup::basePath, path);
+  if (const auto original = Assets::Load<Template>(searched)) return Open(*original, layer);
+  Debug::LogError(fmt::format("can't find path, {} (no template {})", path, searched));
   return nullptr;
 }
 

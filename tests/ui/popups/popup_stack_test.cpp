@@ -43,8 +43,8 @@ TEST_F(PopupStackTest, APushedPopupLiesOnItsLayerOverADimThatTakesThePointer) {
     expect(Popups.Count(), 1)
   )");
   EXPECT_THAT(TakeLogged(LogType::Error),
-              Mention("can't find path, Nowhere", "can't find assetbundle path, a/b",
-                      "popup is null.", "popup is null"));
+              Mention("can't find path, Nowhere (no template Prefabs/Nowhere)",
+                      "can't find assetbundle path, a/b", "popup is null.", "popup is null"));
 }
 
 TEST_F(PopupStackTest, BackAsksTheScriptsAndThenClosesTheTopPopup) {
