@@ -109,7 +109,8 @@ void ScrollRect::OnBeginDrag(const PointerEventData& event) {
   if (!Follows(event)) return;
   dragging_ = true;
   pointer_start_ = PointInView(event.position).value_or(Vector2(0));
-  content_start_ = content->GetAnchoredPosition();
+  content_start_ = placed_ = content->GetAnchoredPosition();
+  moved_by_others_ = {0, 0};
   resting_seconds_ = 0;
 }
 
@@ -127,14 +128,14 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
   };
 
   const Vector2 way = *pointer - pointer_start_;
+  const Vector2 start = ContentStartPosition();
   switch (movementType) {
     case MovementType::Elastic:
       // A content that was caught while it sprang back goes on from where it is.
-      return MoveContentTo(
-          beyond_the_ends(beyond_the_ends(content_start_, PullFor) + way, Stretch));
+      return MoveContentTo(beyond_the_ends(beyond_the_ends(start, PullFor) + way, Stretch));
     case MovementType::Clamped:
-      return MoveContentTo(glm::clamp(content_start_ + way, travel.min, travel.max));
-    default: return MoveContentTo(content_start_ + way);
+      return MoveContentTo(glm::clamp(start + way, travel.min, travel.max));
+    default: return MoveContentTo(start + way);
   }
 }
 
@@ -158,10 +159,17 @@ std::optional<Vector2> ScrollRect::PointInView(Vector2 screen_point) const {
   return ScreenPointToLocalPoint(View(), screen_point);
 }
 
+Vector2 ScrollRect::ContentStartPosition() {
+  FollowOtherMoves();
+  return content_start_;
+}
+
 void ScrollRect::MoveContentTo(Vector2 position) {
+  FollowOtherMoves();
   const Vector2 present = content->GetAnchoredPosition();
   content->SetAnchoredPosition(
       {horizontal ? position.x : present.x, vertical ? position.y : present.y});
+  placed_ = content->GetAnchoredPosition();
 }
 
 void ScrollRect::OnDisable() {
@@ -192,8 +200,18 @@ void ScrollRect::MoveAlong(int axis, float normalized) {
   velocity_[axis] = 0;
 }
 
+void ScrollRect::FollowOtherMoves() {
+  if (!dragging_) return;
+  const Vector2 moved = content->GetAnchoredPosition() - placed_;
+  content_start_ += moved;
+  moved_by_others_ += moved;
+  placed_ = content->GetAnchoredPosition();
+}
+
 void ScrollRect::MeasureDrag(float seconds) {
-  const Vector2 way = content->GetAnchoredPosition() - last_position_;
+  FollowOtherMoves();
+  const Vector2 way =
+      content->GetAnchoredPosition() - last_position_ - std::exchange(moved_by_others_, {0, 0});
   resting_seconds_ = way == Vector2(0) ? resting_seconds_ + seconds : 0;
   velocity_ = glm::mix(way / seconds, velocity_, std::exp(-seconds / kSpeedMemory));
   if (resting_seconds_ >= 2 * kSpeedMemory) velocity_ = {0, 0};

@@ -74,8 +74,9 @@ class ScrollRect : public LayoutController,
   // In the view's own space; nothing if that is seen edge on.
   std::optional<Vector2> PointInView(Vector2 screen_point) const;
 
-  // The content's anchored position when the drag began.
-  Vector2 ContentStartPosition() const { return content_start_; }
+  // The content's anchored position when the drag began, moved by as much as anything else has
+  // moved the content since: a list that grows at the end its pivot is on, or a script.
+  Vector2 ContentStartPosition();
   // Sets it, along the axes that scroll.
   void MoveContentTo(Vector2 position);
 
@@ -87,6 +88,7 @@ class ScrollRect : public LayoutController,
   Transform& View() const { return viewport ? *viewport : GetTransform(); }
   bool ScrollsAlong(int axis) const { return axis == 0 ? horizontal : vertical; }
   void MoveAlong(int axis, float normalized);
+  void FollowOtherMoves();
   void MeasureDrag(float seconds);
   void Coast(float seconds);
 
@@ -96,6 +98,10 @@ class ScrollRect : public LayoutController,
   Vector2 pointer_start_{};
   Vector2 content_start_{};
   float resting_seconds_ = 0;
+  // During a drag: where the view last put the content, and how far others have moved it since the
+  // speed was last measured. Their moves are no part of the drag's speed.
+  Vector2 placed_{};
+  Vector2 moved_by_others_{};
 
   // As of the last frame.
   Vector2 last_position_{};

@@ -95,6 +95,21 @@ TEST_F(ScrollRectTest, ContentThatIsCaughtWhileSpringingBackDoesNotJump) {
   EXPECT_THAT(Y(), AllOf(Lt(caught), Gt(caught - 1), Lt(-20)));
 }
 
+// A list that grows at the end where its content's pivot is moves the content, and so may a
+// script. The drag goes on from there, and takes no speed from it.
+TEST_F(ScrollRectTest, WhatElseMovesTheContentDuringADragIsNoPartOfIt) {
+  ShowView("Unrestricted");
+  pointer_.BeginDrag(panel_, {0, 1});
+  pointer_.MoveBy({0, 100}, 4);
+  const float dragged = Y();
+  Place("Content").SetAnchoredPosition({0, dragged + 5000});
+  pointer_.MoveBy({0, 10});
+  EXPECT_NEAR(Y(), dragged + 5010, 0.01);
+  pointer_.Release();
+  // No more than the finger's own 25 units a frame.
+  EXPECT_LT(Get<ScrollRect>().GetVelocity().y, 1500);
+}
+
 TEST_F(ScrollRectTest, WheelStopsAtTheEnds) {
   ShowView();
   pointer_.TurnWheel(panel_, {0, -2});
