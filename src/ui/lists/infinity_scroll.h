@@ -27,15 +27,9 @@ class InfinityScroll : public RecyclingList {
   int CellDataCount() const final { return static_cast<int>(cellData.size()); }
 
   // Starts over with new cells.
-  void SetCellData(std::vector<T> list) {
-    cellData = std::move(list);
-    ReloadData(true);
-  }
+  void SetCellData(std::vector<T> list) { Replace(std::move(list), true); }
   // Keeps the cells and the position.
-  void UpdateCellData(std::vector<T> list) {
-    cellData = std::move(list);
-    ReloadData(false);
-  }
+  void UpdateCellData(std::vector<T> list) { Replace(std::move(list), false); }
 
   // LiveCells, as their own type.
   std::vector<Ref<Cell>> Cells() const {
@@ -52,6 +46,17 @@ class InfinityScroll : public RecyclingList {
   virtual void UpdatedCell(Cell& /*cell*/) {}
 
  private:
+  // A list that ReloadData refuses leaves the one before.
+  void Replace(std::vector<T> list, bool isReset) {
+    std::swap(cellData, list);
+    try {
+      ReloadData(isReset);
+    } catch (...) {
+      cellData = std::move(list);
+      throw;
+    }
+  }
+
   Ref<RecycledCell> CellOn(const GameObject& object) const final {
     return object.GetComponent<Cell>();
   }

@@ -38,6 +38,8 @@ class RecycledCell : public Behaviour {
   void Inset(int axis, float lower, float upper);
 
   int dataIndex = -1;
+  // Where the list put its head: the transform has it only as a float.
+  double head_ = 0;
 };
 
 }  // namespace rivelane

@@ -60,11 +60,11 @@ void RecyclingList::ReloadData(bool isReset) {
 }
 
 float RecyclingList::CellsHeadEdge() const {
-  return cells.empty() ? 0 : Axis().Head(cells.front()->GetTransform());
+  return cells.empty() ? 0 : static_cast<float>(cells.front()->head_);
 }
 
 float RecyclingList::CellsTailEdge() const {
-  return cells.empty() ? 0 : Axis().Tail(cells.back()->GetTransform());
+  return cells.empty() ? 0 : static_cast<float>(TailOf(*cells.back()));
 }
 
 float RecyclingList::GetOffset(int itemIndex) {
@@ -146,13 +146,21 @@ std::optional<float> RecyclingList::SizeOf(int index) {
 }
 
 bool RecyclingList::ResizeContent() {
-  const ListAxis axis = Axis();
-  double extent = axis.Leading(contentPadding) + axis.Trailing(contentPadding);
+  ItemPlaces places;
   for (int index = 0, count = CellDataCount(); index < count; ++index) {
     const std::optional<float> size = SizeOf(index);
     if (!size) return false;
-    extent += CheckedSize(*size) + (index > 0 ? spacing : 0);
+    places.Add(static_cast<double>(CheckedSize(*size)) + spacing);
   }
+  const ListAxis axis = Axis();
+  // The last item has no gap after it.
+  const double extent = axis.Leading(contentPadding) + axis.Trailing(contentPadding) +
+                        std::max(0.0, places.StartOf(places.Count()) - spacing);
+  if (!(extent <= kMaxLength)) {
+    throw ArgumentError(fmt::format("a list is at most {} units long, and these {} items are {}",
+                                    kMaxLength, places.Count(), extent));
+  }
+  places_ = std::move(places);
 
   // Whatever its pivot, it grows and shrinks at its end, so what is in view stays there.
   Transform& content = Content();
@@ -170,7 +178,7 @@ bool RecyclingList::FollowContent() {
   if (!ReuseCells(Vector2(Axis().sign * onward))) return false;
   // The head can need a cell before the tail has one to spare.
   while (onward < 0 && !cells.empty() && HasItem(cells.front()->dataIndex - 1) &&
-         ActiveHeadEdge() < CellsHeadEdge() - spacing) {
+         ActiveHeadEdge() < cells.front()->head_ - spacing) {
     if (!CreateCell(cells.front()->dataIndex - 1)) return false;
   }
   return FillCells();
@@ -180,7 +188,7 @@ bool RecyclingList::FollowContent() {
 // as it merely touches the view, and a cell made for that spot would be given up at the next step.
 bool RecyclingList::FillCells() {
   if (cells.empty() && !CreateCell(0)) return false;
-  while (ActiveTailEdge() > CellsTailEdge() + spacing) {
+  while (ActiveTailEdge() > TailOf(*cells.back()) + spacing) {
     const int index = cells.back()->dataIndex + 1;
     if (!IsWithinReach(index)) return true;
     if (!CreateCell(index)) return false;
@@ -205,10 +213,10 @@ bool RecyclingList::CreateCell(int index) {
   cell->GetTransform().SetParent(Content(), false);
   if (!RunHook(CellStep::Created, *cell) || !UpdateCell(cell, index)) return false;
   if (!cells.empty() && index < cells.front()->dataIndex) {
-    PlaceBefore(*cell, CellsHeadEdge());
+    PlaceBefore(*cell, cells.front()->head_);
     cells.push_front(cell);
   } else {
-    PlaceAfter(*cell, cells.empty() ? std::nullopt : std::optional(CellsTailEdge()));
+    PlaceAfter(*cell, cells.empty() ? std::nullopt : std::optional(TailOf(*cells.back())));
     cells.push_back(cell);
   }
   placed = true;
@@ -219,7 +227,7 @@ bool RecyclingList::UpdateCells() {
   Ref<RecycledCell> previous;
   for (const Ref<RecycledCell>& cell : cells) {
     if (!UpdateCell(cell, previous ? previous->dataIndex + 1 : cell->dataIndex)) return false;
-    if (previous) PlaceAfter(*cell, Axis().Tail(previous->GetTransform()));
+    if (previous) PlaceAfter(*cell, TailOf(*previous));
     previous = cell;
   }
   return true;
@@ -227,12 +235,8 @@ bool RecyclingList::UpdateCells() {
 
 bool RecyclingList::UpdateCell(Ref<RecycledCell> cell, int index) {
   cell->dataIndex = index;
-  if (!HasItem(index)) {
-    cell->SetActive(false, useCanvasGroup);
-    return true;
-  }
-
-  if (!RunHook(CellStep::PreUpdate, *cell)) return false;
+  if (HasItem(index) && !RunHook(CellStep::PreUpdate, *cell)) return false;
+  // Hidden ones too: the list is measured by the cells past its ends as by the others.
   const std::optional<float> size = SizeOf(index);
   if (!size) return false;
   Axis().SetExtent(cell->GetTransform(), CheckedSize(*size));
@@ -244,7 +248,7 @@ bool RecyclingList::UpdateCell(Ref<RecycledCell> cell, int index) {
 
   if (!RunHook(CellStep::Content, *cell)) return false;
   cell->SetActive(true, useCanvasGroup);
-  if (index == 0) Axis().SetHead(cell->GetTransform(), Axis().Leading(contentPadding));
+  if (const std::optional<double> head = HeadOf(index)) SetHead(*cell, *head);
   return RunHook(CellStep::Updated, *cell);
 }
 
@@ -252,16 +256,9 @@ bool RecyclingList::ReuseCells(Vector2 scrollVector) {
   if (cells.empty()) return true;
   const auto first = [&] { return cells.front()->dataIndex; };
   const auto last = [&] { return cells.back()->dataIndex; };
-  // Whether the cell at that end lies wholly outside the view; false too once a size hook has
-  // destroyed the list.
-  const auto head_is_outside = [&] {
-    const std::optional<float> size = SizeOf(first());
-    return size && ActiveHeadEdge() >= CellsHeadEdge() + *size;
-  };
-  const auto tail_is_outside = [&] {
-    const std::optional<float> size = SizeOf(last());
-    return size && ActiveTailEdge() <= CellsTailEdge() - *size;
-  };
+  // Whether the cell at that end lies wholly outside the view.
+  const auto head_is_outside = [&] { return ActiveHeadEdge() >= TailOf(*cells.front()); };
+  const auto tail_is_outside = [&] { return ActiveTailEdge() <= cells.back()->head_; };
 
   const float toward_the_end = scrollVector[Axis().index] * Axis().sign;
   while (toward_the_end > 0 && IsWithinReach(last() + 1) && head_is_outside()) {
@@ -270,13 +267,13 @@ bool RecyclingList::ReuseCells(Vector2 scrollVector) {
   while (toward_the_end < 0 && IsWithinReach(first() - 1) && tail_is_outside()) {
     if (!MoveCellLastToFirst()) return false;
   }
-  return IsAlive();
+  return true;
 }
 
 // In these two, the cell changes ends first: then the order holds even if its binding fails.
 bool RecyclingList::MoveCellFirstToLast() {
   const int index = cells.back()->dataIndex + 1;
-  const float tail = CellsTailEdge();
+  const double tail = TailOf(*cells.back());
   const Ref<RecycledCell> cell = cells.emplace_back(cells.front());
   cells.pop_front();
   if (!UpdateCell(cell, index)) return false;
@@ -286,7 +283,7 @@ bool RecyclingList::MoveCellFirstToLast() {
 
 bool RecyclingList::MoveCellLastToFirst() {
   const int index = cells.front()->dataIndex - 1;
-  const float head = CellsHeadEdge();
+  const double head = cells.front()->head_;
   const Ref<RecycledCell> cell = cells.emplace_front(cells.back());
   cells.pop_back();
   if (!UpdateCell(cell, index)) return false;
@@ -294,17 +291,34 @@ bool RecyclingList::MoveCellLastToFirst() {
   return true;
 }
 
-void RecyclingList::PlaceBefore(RecycledCell& cell, float next_head) const {
-  Axis().SetTail(cell.GetTransform(), next_head - spacing);
+std::optional<double> RecyclingList::HeadOf(int index) const {
+  // A hook may have changed the data, and the reload that measures it is still to come.
+  if (index < 0 || index > places_.Count() || index > CellDataCount()) return std::nullopt;
+  return Axis().Leading(contentPadding) + places_.StartOf(index);
+}
+
+double RecyclingList::TailOf(const RecycledCell& cell) const {
+  return cell.head_ + Axis().Extent(cell.GetTransform());
+}
+
+void RecyclingList::SetHead(RecycledCell& cell, double head) const {
+  cell.head_ = head;
+  Axis().SetHead(cell.GetTransform(), static_cast<float>(head));
+}
+
+// A cell of the data goes where its index says, so that rounding does not add up along a long
+// list; the others go next to their neighbour.
+void RecyclingList::PlaceBefore(RecycledCell& cell, double next_head) const {
+  SetHead(
+      cell,
+      HeadOf(cell.dataIndex).value_or(next_head - spacing - Axis().Extent(cell.GetTransform())));
   FitAcross(cell);
 }
 
-void RecyclingList::PlaceAfter(RecycledCell& cell, std::optional<float> previous_tail) const {
-  const ListAxis axis = Axis();
-  // A hidden cell has not been given a size, but the list advances by the one it has.
-  CheckedSize(axis.Extent(cell.GetTransform()));
-  axis.SetHead(cell.GetTransform(),
-               previous_tail ? *previous_tail + spacing : axis.Leading(contentPadding));
+void RecyclingList::PlaceAfter(RecycledCell& cell, std::optional<double> previous_tail) const {
+  SetHead(cell,
+          HeadOf(cell.dataIndex)
+              .value_or(previous_tail ? *previous_tail + spacing : Axis().Leading(contentPadding)));
   FitAcross(cell);
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/events/scroll_rect.h"
+#include "ui/lists/item_places.h"
 #include "ui/lists/recycled_cell.h"
 
 namespace rivelane {
@@ -28,9 +29,13 @@ class RecyclingList : public Behaviour {
   Ref<Transform> GetCellTransform(int index) const;
 
   // Resizes the content. A reset makes new cells and goes back to the start; otherwise the cells
-  // stay where they are and are bound again. Throws ArgumentError unless each item's size plus the
-  // spacing is positive and finite.
+  // are bound again where they are. Throws ArgumentError unless each item's size plus the spacing
+  // is positive and finite, and the content would be at most kMaxLength long.
   void ReloadData(bool isReset);
+
+  // Up to this, a cell is within 16 units of its place, the step of a 32-bit float there. A million
+  // items of 200 with their spacing fit.
+  static constexpr double kMaxLength = 1 << 28;
 
   // Distances from the start of the content: of the stretch that must have cells, and of the cells.
   float ActiveHeadEdge() const { return Scrolled() - activePadding; }
@@ -86,6 +91,10 @@ class RecyclingList : public Behaviour {
   std::optional<float> SizeOf(int index);
 
   bool ResizeContent();
+  // Where an item of the data starts, from its index, as far as the last reload measured.
+  std::optional<double> HeadOf(int index) const;
+  double TailOf(const RecycledCell& cell) const;
+  void SetHead(RecycledCell& cell, double head) const;
   bool FollowContent();
   bool FillCells();
   bool CreateCell(int index);
@@ -94,8 +103,8 @@ class RecyclingList : public Behaviour {
   bool ReuseCells(Vector2 scrollVector);
   bool MoveCellFirstToLast();
   bool MoveCellLastToFirst();
-  void PlaceBefore(RecycledCell& cell, float next_head) const;
-  void PlaceAfter(RecycledCell& cell, std::optional<float> previous_tail) const;
+  void PlaceBefore(RecycledCell& cell, double next_head) const;
+  void PlaceAfter(RecycledCell& cell, std::optional<double> previous_tail) const;
   void FitAcross(RecycledCell& cell) const;
   void MoveContent(Vector2 position);
 
@@ -107,6 +116,7 @@ class RecyclingList : public Behaviour {
   Ref<Transform> rectTransform;
   Ref<ScrollRect> scrollRect;
   std::deque<Ref<RecycledCell>> cells;
+  ItemPlaces places_;
 
   float last_scrolled_ = 0;
   bool changing_cells_ = false;

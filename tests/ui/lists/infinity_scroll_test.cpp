@@ -1,8 +1,4 @@
-#include <fmt/format.h>
-
-#include "engine/canvas/screen_space.h"
-#include "support/panel_test.h"
-#include "ui/lists/lua_infinity_scroll.h"
+#include "ui/lists/list_fixture.h"
 
 namespace rivelane {
 namespace {
@@ -10,39 +6,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class InfinityScrollTest : public PanelTest {
- protected:
-  // A view of 400 by 400, with cells of 100 that are 10 apart.
-  void ShowList(bool horizontal = false, bool reverse = false) {
-    Show(fmt::format(R"({{
-      "components": {{"Transform": {{"sizeDelta": [400, 400]}}, "Image": {{}}, "RectMask": {{}},
-        "ScrollRect": {{"content": "Content", "horizontal": {0}, "vertical": {1}}},
-        "LuaInfinityScroll": {{"scrollDirection": {2:d}, "scrollReverse": {3},
-                              "defaultCellSize": 100}}}},
-      "children": [{{"name": "Content", "components": {{"Transform": {{"pivot": [0, 1]}}}}}}]}})",
-                     horizontal, !horizontal, horizontal, reverse));
-    Run("list = panel:GetComponent(LuaInfinityScroll)");
-  }
-
-  LuaInfinityScroll& List() const { return Get<LuaInfinityScroll>(); }
-  float Y() const { return Place("Content").GetAnchoredPosition().y; }
-
-  std::vector<int> Shown() const {
-    std::vector<int> indexes;
-    for (const auto& cell : List().Cells()) {
-      if (cell->GetGameObject().IsActiveSelf()) indexes.push_back(cell->DataIndex());
-    }
-    return indexes;
-  }
-
-  // From the view's bottom left corner.
-  Rect BoundsOf(int index) const {
-    Rect bounds = ScreenBounds(*List().GetCellTransform(index));
-    bounds.x -= 160;
-    bounds.y -= 440;
-    return bounds;
-  }
-};
+using InfinityScrollTest = ListTest;
 
 TEST_F(InfinityScrollTest, IsDraggedAndRecyclesInAllFourDirections) {
   const struct {
@@ -130,7 +94,8 @@ TEST_F(InfinityScrollTest, HooksRunInOrderAndOnlyForItems) {
     list.GetCellSizeFunc = function(index) return index == 0 and 150 or "no number" end
     list.OnScrolledFunc = function(y) scrolled = y end
     list:UpdateItemCount(2)
-    expect(steps, {"new-1", "pre0", "done0", "new-1", "pre1", "done1", "new-1"})
+    -- Hidden cells of the default size fill the rest of the view.
+    expect(steps, {"new-1", "pre0", "done0", "new-1", "pre1", "done1", "new-1", "new-1"})
     expect(list.ScrollRect.content.rect.height, 400)
 
     local cell = list.Cells[2]
@@ -169,7 +134,8 @@ TEST_F(InfinityScrollTest, OnlyTheFirstCountAndZeroStartItOver) {
   Step();
   EXPECT_FALSE(cells.front());
   EXPECT_THAT(Shown(), IsEmpty());
-  EXPECT_EQ(Place("Content").GetChildCount(), 2);
+  // Hidden, of the default size, and as many as cover the view.
+  EXPECT_EQ(Place("Content").GetChildCount(), 4);
 }
 
 TEST_F(InfinityScrollTest, SelectAndGoToMoveOnlyAVerticalList) {
@@ -247,7 +213,7 @@ TEST_F(InfinityScrollTest, RefusesWhatWouldNeverFillTheView) {
       list.defaultCellSize = size
       expect_error("positive and finite", list.UpdateItemCount, list, 5)
     end
-    list.defaultCellSize, list.spacing = 300, -200
+    list.defaultCellSize, list.spacing = 100, -200
     expect_error("positive and finite", list.UpdateItemCount, list, 0)
 
     list.defaultCellSize, list.spacing = 100, 10

@@ -1,0 +1,128 @@
+// A list stays right, and no larger than its view, however it is moved: each frame is checked as
+// the player would see it.
+#include "ui/lists/list_fixture.h"
+
+namespace rivelane {
+namespace {
+
+using testing::IsEmpty;
+
+using RecyclingListTest = ListTest;
+
+double Hundred(int /*index*/) { return 100; }
+
+// Sizes of 1 to 397, in no order, as the script's size hook below gives them.
+double Varied(int index) { return (index * 7919 % 397 + 397) % 397 + 1; }
+constexpr const char* kVariedHook =
+    "list.GetCellSizeFunc = function(i) return (i * 7919 % 397 + 397) % 397 + 1 end";
+
+// A pull past an end leaves the cells that cover the view, and springs back to show the items.
+// Hidden cells past the ends are the most at stake where the items do not fill the view.
+TEST_F(RecyclingListTest, PullsPastEitherEndKeepOnlyTheCellsTheViewNeeds) {
+  const struct {
+    int count;
+    float elasticity;
+  } kCases[] = {{2, 0.1F}, {3, 0.1F}, {3, 1}, {7, 0.1F}};
+  for (const ListWay& way : kListWays) {
+    for (const auto [count, elasticity] : kCases) {
+      SCOPED_TRACE(fmt::format("{}, {} items, elasticity {}", Describe(way), count, elasticity));
+      ShowList(way);
+      // The cell template is 200 long.
+      Run(fmt::format(
+          "list.defaultCellSize = 120; list.ScrollRect.elasticity = {}; list:UpdateItemCount({})",
+          elasticity, count));
+      Watch([](int) { return 120; });
+      for (int pull = 0; pull < 10; ++pull) {
+        for (const float toward : {1.0F, -1.0F}) {
+          finger_.Drag(panel_, way.onward * toward * 600.0F);
+          Frame(static_cast<int>(60 * elasticity * 6));
+        }
+      }
+      // A view of 410 with its spacing meets at most five cells of 120 that are 130 apart.
+      EXPECT_LE(most_cells_, 5U);
+      EXPECT_THAT(watch_faults_, IsEmpty());
+    }
+  }
+}
+
+// The count changes during a drag deep into the list; what is left is shown when it comes to rest.
+TEST_F(RecyclingListTest, ACountCutDuringADragComesToRestShown) {
+  for (const ListWay& way : kListWays) {
+    for (const bool varied : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}, {} sizes", Describe(way), varied ? "varied" : "even"));
+      ShowList(way);
+      if (varied) Run(kVariedHook);
+      Run("list:UpdateItemCount(500)");
+      Watch(varied ? Varied : Hundred);
+      finger_.BeginDrag(panel_, way.onward);
+      finger_.MoveBy(way.onward * 1600.0F, 8);
+      Run("list:UpdateItemCount(30)");
+      finger_.MoveBy(way.onward * 20.0F, 2);
+      finger_.Release();
+      Frame(300);
+      EXPECT_EQ(List().GetScrollRect()->GetVelocity(), Vector2(0));
+      EXPECT_THAT(watch_faults_, IsEmpty());
+    }
+  }
+}
+
+TEST_F(RecyclingListTest, AFlingOfAnySpeedComesToRestShown) {
+  for (const ListWay& way : kListWays) {
+    for (const float toward : {1.0F, -1.0F}) {
+      SCOPED_TRACE(fmt::format("{}, toward the {}", Describe(way), toward > 0 ? "end" : "start"));
+      ShowList(way);
+      Run("list:UpdateItemCount(30)");
+      Watch(Hundred);
+      // Halfway, so that it flies past one end or the other.
+      Run(way.horizontal ? "list.ScrollRect.horizontalNormalizedPosition = 0.5"
+                         : "list.ScrollRect.verticalNormalizedPosition = 0.5");
+      const Vector2 speed = way.onward * toward * 1e6F;
+      Run(fmt::format("list.ScrollRect.velocity = {{{}, {}}}", speed.x, speed.y));
+      Frame(240);
+      EXPECT_THAT(watch_faults_, IsEmpty());
+      EXPECT_LE(most_cells_, 6U);
+    }
+  }
+}
+
+// Far down a long list, each cell is placed from its own index, so rounding does not add up.
+TEST_F(RecyclingListTest, ALongListShowsTheRightItemsAtItsMiddleAndItsEnd) {
+  // Within the step of a 32-bit number there: 8 units at 10^8, 16 near the longest list's end.
+  const struct {
+    int count;
+    float size;
+    double tolerance;
+  } kCases[] = {{1'000'000, 100, 8}, {1'278'000, 200, 16}};
+  for (const ListWay& way : kListWays) {
+    for (const auto [count, size, tolerance] : kCases) {
+      SCOPED_TRACE(fmt::format("{}, {} items of {}", Describe(way), count, size));
+      ShowList(way);
+      Run(fmt::format("list.defaultCellSize = {}; list:UpdateItemCount({})", size, count));
+      const char* axis = way.horizontal ? "horizontal" : "vertical";
+      // Normalized positions run up and to the right.
+      const bool end_is_one = way.horizontal != way.reverse;
+      for (const float at : {0.5F, end_is_one ? 1.0F : 0.0F}) {
+        Run(fmt::format("list.ScrollRect.{}NormalizedPosition = {}", axis, at));
+        Frame(2);
+        EXPECT_THAT(Faults([size = size](int) { return size; }, tolerance), IsEmpty())
+            << "at " << at;
+        EXPECT_FALSE(Shown().empty());
+      }
+    }
+  }
+}
+
+TEST_F(RecyclingListTest, RefusesAListTooLongToPlaceItsCells) {
+  ShowList();
+  Run(R"(
+    list:UpdateItemCount(20)
+    expect_error("at most 268435456 units long", list.UpdateItemCount, list, 3000000)
+    expect_error("at most", list.UpdateItemCount, list, 10000000)
+    expect(list.CellDataCount, 20)
+    -- Ten of these, with their gaps, are just shorter.
+    list.defaultCellSize = 26843500
+    list:UpdateItemCount(10))");
+}
+
+}  // namespace
+}  // namespace rivelane
