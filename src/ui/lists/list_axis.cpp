@@ -13,6 +13,12 @@ void ListAxis::SetHead(Transform& transform, float place) const {
   SetEdge(transform, sign < 0, place);
 }
 
+Vector2 ListAxis::HeadAt(const Transform& transform, float place) const {
+  Vector2 position = transform.GetAnchoredPosition();
+  position[index] = sign * place - Corner(transform, sign < 0)[index];
+  return position;
+}
+
 void ListAxis::SetTail(Transform& transform, float place) const {
   SetEdge(transform, sign > 0, place);
 }

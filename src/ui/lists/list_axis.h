@@ -15,6 +15,8 @@ struct ListAxis {
 
   // These change nothing across the axis.
   void SetHead(Transform& transform, float place) const;
+  // The anchored position that SetHead would give it.
+  Vector2 HeadAt(const Transform& transform, float place) const;
   void SetTail(Transform& transform, float place) const;
   void SetExtent(Transform& transform, float extent) const;
 

@@ -76,11 +76,8 @@ float RecyclingList::GetOffset(int itemIndex) {
 }
 
 void RecyclingList::Select(int itemIndex) {
-  Vector2 position = Content().GetAnchoredPosition();
-  if (Axis().index == 1) {
-    position.y = GetOffset(itemIndex) - (itemIndex > 0 ? GetCellSize(itemIndex) / 2 : 0);
-  }
-  MoveContent(position);
+  if (Axis().index == 0) return MoveContent(Content().GetAnchoredPosition());
+  MoveContent(ContentAt(GetOffset(itemIndex) - (itemIndex > 0 ? GetCellSize(itemIndex) / 2 : 0)));
 }
 
 Routine RecyclingList::Select(int itemIndex, float time) {
@@ -93,11 +90,12 @@ Routine RecyclingList::Select(int itemIndex, float time) {
 
 Routine RecyclingList::GoTo(float offset, float time) {
   const Vector2 start = Content().GetAnchoredPosition();
+  const float end = Axis().index == 1 ? ContentAt(offset).y : start.y;
   for (float elapsed = 0;;) {
     elapsed += Time::DeltaTime();
     const bool arrived = !(elapsed < time);
     const float share = arrived ? 1 : Easing::Cubic::InOut(elapsed / time);
-    MoveContent({start.x, Axis().index == 1 ? std::lerp(start.y, offset, share) : start.y});
+    MoveContent({start.x, std::lerp(start.y, end, share)});
     if (arrived) co_return;
     co_yield kNextFrame;
   }
@@ -334,6 +332,10 @@ void RecyclingList::FitAcross(RecycledCell& cell) const {
 void RecyclingList::MoveContent(Vector2 position) {
   ChangeCells([&] { return ReuseCells(position); });
   if (IsAlive()) Content().SetAnchoredPosition(position);
+}
+
+Vector2 RecyclingList::ContentAt(float scrolled) const {
+  return Axis().HeadAt(Content(), -scrolled);
 }
 
 bool RecyclingList::IsWithinReach(int index) const {

@@ -49,6 +49,7 @@ class RecyclingList : public Behaviour {
   float GetOffset(int itemIndex);
 
   // None of these moves a horizontal list. The first shows half of the item before, the second all.
+  // They take distances along the list, whichever way it runs.
   void Select(int itemIndex);
   Routine Select(int itemIndex, float time);
   Routine GoTo(float offset, float time);
@@ -107,6 +108,8 @@ class RecyclingList : public Behaviour {
   void PlaceAfter(RecycledCell& cell, std::optional<double> previous_tail) const;
   void FitAcross(RecycledCell& cell) const;
   void MoveContent(Vector2 position);
+  // The content's anchored position when it is scrolled that far along.
+  Vector2 ContentAt(float scrolled) const;
 
   float Scrolled() const { return -Axis().Head(Content()); }
   bool HasItem(int index) const { return index >= 0 && index < CellDataCount(); }

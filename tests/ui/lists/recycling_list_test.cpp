@@ -124,5 +124,30 @@ TEST_F(RecyclingListTest, RefusesAListTooLongToPlaceItsCells) {
     list:UpdateItemCount(10))");
 }
 
+// Mirrored for a list that hangs from its bottom: the item selected is the one in the view.
+TEST_F(RecyclingListTest, SelectShowsTheItemOnAListOfEitherWay) {
+  for (const bool reverse : {false, true}) {
+    SCOPED_TRACE(fmt::format("reverse {}", reverse));
+    ShowList(false, reverse);
+    // From the view's head edge.
+    const auto head_of = [&](int index) {
+      const Rect bounds = BoundsOf(index);
+      return reverse ? bounds.y : kView - bounds.Max().y;
+    };
+    Run("list:UpdateItemCount(1000); list:Select(50)");
+    Frame();
+    // Half of the item before it shows.
+    EXPECT_NEAR(head_of(50), 60, 0.01);
+    EXPECT_EQ(Shown().front(), 49);
+
+    Run("list:StartCoroutine(list:Select(50, 0.5))");
+    Frame(40);
+    EXPECT_NEAR(head_of(50), 110, 0.01);
+    Run("list:StartCoroutine(list:GoTo(3300, 0))");
+    Frame();
+    EXPECT_NEAR(head_of(30), 0, 0.01);
+  }
+}
+
 }  // namespace
 }  // namespace rivelane
