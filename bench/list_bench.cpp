@@ -1,5 +1,7 @@
 // What the length of a recycling list costs a scroll step.
 
+#include <algorithm>
+
 #include "engine/scene/scene.h"
 #include "ratio.h"
 #include "running_program.h"
@@ -8,13 +10,15 @@
 namespace rivelane {
 namespace {
 
-LuaInfinityScroll& ListOf(int count) {
+// Its cell template is 200 long.
+LuaInfinityScroll& ListOf(int count, float cell_size = 200) {
   GameObject& view = GameObject::Create("list");
   view.GetTransform().SetSizeDelta({720, 1280});
   Transform& content = GameObject::Create("content", view.GetTransform()).GetTransform();
   content.SetPivot({0, 1});
   view.AddComponent<ScrollRect>()->content = content;
   LuaInfinityScroll& list = *view.AddComponent<LuaInfinityScroll>();
+  list.defaultCellSize = cell_size;
   list.UpdateItemCount(count);
   return list;
 }
@@ -52,6 +56,54 @@ void ScrollStepOfAMillionItemsOver100(benchmark::State& state) {
   Scene::DestroyImmediate(few.GetGameObject());
 }
 BENCHMARK(ScrollStepOfAMillionItemsOver100)->Iterations(100);
+
+// Ten times 600 past the end, and the spring back, with a frame for each step; gives the most cells
+// that the content has had in any frame.
+int PullPastTheEnd(LuaInfinityScroll& list) {
+  constexpr int kPulls = 10;
+  constexpr float kPull = 600;
+  constexpr int kFramesBack = 36;  // Over half a second, with the default elasticity.
+  Transform& content = *list.GetScrollRect()->content;
+  const float end = content.GetRect().height - list.GetTransform().GetRect().height;
+  int most = 0;
+  for (int pull = 0; pull < kPulls; ++pull) {
+    content.SetAnchoredPosition({0, end + kPull});
+    for (int frame = 0; frame < kFramesBack; ++frame) {
+      RunningProgram::Get().Step();
+      most = std::max(most, content.GetChildCount());
+    }
+  }
+  return most;
+}
+
+// Three items do not fill the view, so that the cells past the end are hidden ones; a hundred do.
+// Items shorter than the template's 200 show whether those are measured as the others are. At most
+// 1.2, and as many cells as a view of 1280 meets, made before the pulls.
+void PullPastTheEndOf3ItemsOver100(benchmark::State& state) {
+  constexpr float kItem = 120;
+  RunningProgram::Get();
+  LuaInfinityScroll& short_list = ListOf(3, kItem);
+  LuaInfinityScroll& long_list = ListOf(100, kItem);
+  PullPastTheEnd(short_list);
+  PullPastTheEnd(long_list);
+
+  const Object::Id newest = GameObject::Create("before", short_list.GetTransform()).GetInstanceID();
+  int most_of_short = 0;
+  int most_of_long = 0;
+  MeasureRatio(
+      state, [&] { most_of_short = std::max(most_of_short, PullPastTheEnd(short_list)); },
+      [&] { most_of_long = std::max(most_of_long, PullPastTheEnd(long_list)); });
+  for (const auto* list : {&short_list, &long_list}) {
+    for (const auto& cell : list->Cells())
+      state.counters["created"] += cell->GetInstanceID() > newest;
+  }
+  state.counters["cells_of_short"] = most_of_short;
+  state.counters["cells_of_long"] = most_of_long;
+
+  Scene::DestroyImmediate(short_list.GetGameObject());
+  Scene::DestroyImmediate(long_list.GetGameObject());
+}
+BENCHMARK(PullPastTheEndOf3ItemsOver100)->Iterations(20);
 
 }  // namespace
 }  // namespace rivelane
