@@ -1,11 +1,16 @@
 #include "host_calls.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "base/bytes.h"
+#include "base/files.h"
 #include "device/billing.h"
 #include "engine/assets/text_asset.h"
 #include "engine/pictures/sprite.h"
@@ -141,6 +146,67 @@ std::span<const HostCall> HostCalls() {
        "The seasons' list, once on each device for each new season."},
   };
   return calls;
+}
+
+// A name that the sources make with fmt::format stands for each name of the list that it begins.
+std::set<std::string> UnlistedHostCalls(const std::filesystem::path& sources) {
+  // A name written out, also in Lua's own files and in App's binding; a name in a constant of the
+  // same file; a formatted name; a function that a chunk of the host defines.
+  static const std::regex kCall(
+      R"re((?:^|[^\w>.])(?:Lua::)?)re"
+      R"re((?:Call|GetFunction|FindFunction|SetGlobal|BindIfDefined)\(\s*"([\w.]+)")re");
+  static const std::regex kCallOfConstant(R"(Lua::Call\(\s*(k\w+)\b)");
+  static const std::regex kCallOfFamily(R"re(Lua::Call\(\s*fmt::format\(\s*"([\w.]+)\{\}")re");
+  static const std::regex kDefined(R"(\nfunction ([\w.]+)\()");
+
+  std::set<std::string> called;
+  std::set<std::string> families;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+    const std::string extension = entry.path().extension();
+    if (extension != ".cpp" && extension != ".h") continue;
+    const std::string text = ReadFile(entry.path()).value();
+    const auto each = [&](const std::regex& pattern, auto take) {
+      for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end;
+           ++match) {
+        take((*match)[1].str());
+      }
+    };
+    const auto add = [&](std::string name) { called.insert(std::move(name)); };
+    each(kCall, add);
+    each(kDefined, add);
+    each(kCallOfFamily, [&](std::string prefix) { families.insert(std::move(prefix)); });
+    // A file may give one name of constant several texts, each in its own function.
+    each(kCallOfConstant, [&](const std::string& constant) {
+      each(std::regex(constant + R"re(\s*=\s*"([\w.]+)")re"), add);
+    });
+  }
+  for (const std::string_view own : kLuaOwnFunctions) called.erase(std::string(own));
+
+  std::set<std::string> unlisted;
+  std::set<std::string> listed;
+  for (const HostCall& call : HostCalls()) {
+    const std::string path(call.path);
+    listed.insert(path);
+    const bool of_family = std::ranges::any_of(
+        families, [&](const std::string& prefix) { return path.starts_with(prefix); });
+    if (!called.contains(path) && !of_family) {
+      unlisted.insert(
+          fmt::format("tools/host_calls.cpp lists {}, which the host never calls", path));
+    }
+  }
+  for (const std::string& name : called) {
+    if (!listed.contains(name)) {
+      unlisted.insert(fmt::format("the host calls {}, which tools/host_calls.cpp lacks", name));
+    }
+  }
+  for (const std::string& prefix : families) {
+    if (std::ranges::none_of(listed,
+                             [&](const std::string& path) { return path.starts_with(prefix); })) {
+      unlisted.insert(
+          fmt::format("the host calls {}..., which tools/host_calls.cpp lacks", prefix));
+    }
+  }
+  return unlisted;
 }
 
 }  // namespace rivelane

@@ -3,7 +3,10 @@
 // host hands over; `script_reference --check` holds the list to the calls that the sources make.
 #pragma once
 
+#include <filesystem>
+#include <set>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "reflect/type.h"
@@ -22,6 +25,10 @@ struct HostCall {
 };
 
 std::span<const HostCall> HostCalls();
+
+// What the sources below `sources` call by name and the list lacks, and what the list has and no
+// source calls, one line each.
+std::set<std::string> UnlistedHostCalls(const std::filesystem::path& sources);
 
 // The standard functions of Lua that the host calls, which no script defines.
 constexpr std::string_view kLuaOwnFunctions[] = {"tostring"};

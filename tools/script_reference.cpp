@@ -1,10 +1,9 @@
-// Prints everything that scripts can reach as annotations for the Lua language server.
+// Prints everything that scripts can reach, and what the host calls in them, as annotations for
+// the Lua language server.
 // `./dev reference` keeps docs/api/rivelane.lua up to date with it.
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 #include <span>
 #include <string_view>
@@ -15,7 +14,6 @@
 
 #include "app/binding_lists.h"
 #include "base/errors.h"
-#include "base/files.h"
 #include "base/strings.h"
 #include "host_calls.h"
 #include "protocol/codec.h"
@@ -36,8 +34,9 @@ using reflect::Shape;
 using reflect::Type;
 
 constexpr std::string_view kHeader = R"(---@meta
--- Every class that scripts can reach. Written by `./dev reference` from the class descriptions; do
--- not edit. Add this folder to the language server's `workspace.library`.
+-- Every class that scripts can reach, every message of the game protocol, and what the host calls
+-- in the scripts. Written by `./dev reference` from the class descriptions, the schema and the list
+-- of host calls; do not edit. Add this folder to the language server's `workspace.library`.
 
 ---A class table, standing for its type.
 ---@class Class
@@ -95,6 +94,11 @@ class Reference {
       sections_[type.name] = type.kind == Kind::Integer ? Enumeration(type) : Class(type);
     }
     for (const FileDescriptor* file : SchemaFiles()) Schema(*file);
+    for (const std::string_view table : HostTables()) {
+      if (sections_.contains(table) || Namespaces().contains(table)) {
+        throw Error(fmt::format("the scripts' {} has the name of a class that they reach", table));
+      }
+    }
 
     std::string text(kHeader);
     for (const std::string_view name : Namespaces()) text += fmt::format("\n{} = {{}}\n", name);
@@ -124,10 +128,9 @@ class Reference {
         const std::string_view alias = section("---@alias " + enumeration.name());
         if (alias.empty()) missing.insert(enumeration.name());
         for (int value = 0; !alias.empty() && value < enumeration.value_count(); ++value) {
-          const auto& [number, name] =
-              std::pair(enumeration.value(value)->number(), enumeration.value(value)->name());
-          need(alias, fmt::format("---| {} # {}\n", number, name),
-               fmt::format("{}.{}", enumeration.name(), name));
+          const google::protobuf::EnumValueDescriptor& named = *enumeration.value(value);
+          need(alias, fmt::format("---| {} # {}\n", named.number(), named.name()),
+               fmt::format("{}.{}", enumeration.name(), named.name()));
         }
       }
       for (int index = 0; index < file->message_type_count(); ++index) {
@@ -143,65 +146,6 @@ class Reference {
       }
     }
     return missing;
-  }
-
-  // What the sources call by name and the list lacks, or the list has and no source calls, one line
-  // each. A name that the sources make with fmt::format stands for each name that it begins.
-  static std::set<std::string> Unlisted(const std::filesystem::path& sources) {
-    static const std::regex kCall(
-        R"re((?:^|[^\w>.])(?:Lua::)?(?:Call|GetFunction|FindFunction|SetGlobal|BindIfDefined)\(\s*"([\w.]+)")re");
-    static const std::regex kCallOfConstant(R"(Lua::Call\(\s*(k\w+)\b)");
-    static const std::regex kCallOfFamily(R"re(Lua::Call\(\s*fmt::format\(\s*"([\w.]+)\{\}")re");
-    static const std::regex kDefined(R"(\nfunction ([\w.]+)\()");
-
-    std::set<std::string> called;
-    std::set<std::string> families;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
-      const std::string extension = entry.path().extension();
-      if (extension != ".cpp" && extension != ".h") continue;
-      const std::string text = ReadFile(entry.path()).value();
-      const auto each = [&](const std::regex& pattern, auto take) {
-        for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end;
-             ++match) {
-          take((*match)[1].str());
-        }
-      };
-      const auto add = [&](std::string name) { called.insert(std::move(name)); };
-      each(kCall, add);
-      each(kDefined, add);
-      each(kCallOfFamily, [&](std::string prefix) { families.insert(std::move(prefix)); });
-      // A file may give one name of constant several texts, each in its own function.
-      each(kCallOfConstant, [&](const std::string& constant) {
-        each(std::regex(constant + R"re(\s*=\s*"([\w.]+)")re"), add);
-      });
-    }
-    for (const std::string_view own : kLuaOwnFunctions) called.erase(std::string(own));
-
-    std::set<std::string> unlisted;
-    std::set<std::string> listed;
-    for (const HostCall& call : HostCalls()) {
-      const std::string path(call.path);
-      listed.insert(path);
-      const bool of_family = std::ranges::any_of(
-          families, [&](const std::string& prefix) { return path.starts_with(prefix); });
-      if (!called.contains(path) && !of_family) {
-        unlisted.insert(
-            fmt::format("tools/host_calls.cpp lists {}, which the host never calls", path));
-      }
-    }
-    for (const std::string& name : called) {
-      if (!listed.contains(name)) {
-        unlisted.insert(fmt::format("the host calls {}, which tools/host_calls.cpp lacks", name));
-      }
-    }
-    for (const std::string& prefix : families) {
-      if (std::ranges::none_of(listed,
-                               [&](const std::string& path) { return path.starts_with(prefix); })) {
-        unlisted.insert(
-            fmt::format("the host calls {}..., which tools/host_calls.cpp lacks", prefix));
-      }
-    }
-    return unlisted;
   }
 
   // The schema's files, each after those that it imports.
@@ -379,22 +323,22 @@ class Reference {
     return registered ? text + "}\n" : text;
   }
 
-  // A function of the scripts is spelt as what they are handed, and its result as what the host
-  // takes; the host's own the other way round.
-  std::string HostCallsText() {
+  // The scripts' own tables that hold the functions that the host calls.
+  static std::set<std::string_view> HostTables() {
     std::set<std::string_view> tables;
     for (const HostCall& call : HostCalls()) {
       for (std::size_t dot = 0; (dot = call.path.find('.', dot + 1)) != std::string_view::npos;) {
         tables.insert(call.path.substr(0, dot));
       }
     }
+    return tables;
+  }
+
+  // A function of the scripts is spelt as what they are handed, and its result as what the host
+  // takes; the host's own the other way round.
+  std::string HostCallsText() {
     std::string text(kHostCallsHeader);
-    for (const std::string_view table : tables) {
-      if (sections_.contains(table)) {
-        throw Error(fmt::format("the scripts' {} has the name of a class that they reach", table));
-      }
-      text += fmt::format("{} = {{}}\n", table);
-    }
+    for (const std::string_view table : HostTables()) text += fmt::format("{} = {{}}\n", table);
     for (const HostCall& call : HostCalls()) {
       const bool theirs = call.side == HostCall::Side::Scripts;
       text += fmt::format("\n---{}\n", call.when);
@@ -524,7 +468,7 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "script_reference: the schema's {} is missing\n", part);
       sound = false;
     }
-    for (const std::string& line : rivelane::Reference::Unlisted(RIVELANE_SOURCES)) {
+    for (const std::string& line : rivelane::UnlistedHostCalls(RIVELANE_SOURCES)) {
       fmt::print(stderr, "script_reference: {}\n", line);
       sound = false;
     }

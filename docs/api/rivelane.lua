@@ -1,6 +1,7 @@
 ---@meta
--- Every class that scripts can reach. Written by `./dev reference` from the class descriptions; do
--- not edit. Add this folder to the language server's `workspace.library`.
+-- Every class that scripts can reach, every message of the game protocol, and what the host calls
+-- in the scripts. Written by `./dev reference` from the class descriptions, the schema and the list
+-- of host calls; do not edit. Add this folder to the language server's `workspace.library`.
 
 ---A class table, standing for its type.
 ---@class Class
