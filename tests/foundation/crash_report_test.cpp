@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +23,7 @@
 #include "foundation/crash/crash_report_system.h"
 #include "foundation/crash/crash_report_xml.h"
 #include "foundation/crash/recent_messages.h"
+#include "foundation/crash/screenshot.h"
 #include "foundation/debug.h"
 #include "host/network/config.h"
 #include "support/loopback_server.h"
@@ -57,19 +59,12 @@ TEST(CrashReportInfo, TheFormEscapesWhatWouldBreakIt) {
             "&app_version=3.13.2&log=a%26b&stack=&occurred=2024-05-01 10:00:00"
             "&serverTime=2024-05-01 19:00:00&");
 
-  const TempFolder folder;
   record.m_serverType = "a&id=1%+\n é";
   record.m_stack = "é\0~"s;
-  record.m_imgPath = folder.Write("shot.jpg", "\xFB\xFF");
-  const std::string form = record.GetHttpParamList().GetParamString();
+  const std::string form = record.GetHttpParamList("\xFB\xFF").GetParamString();
   EXPECT_THAT(form, HasSubstr("server_type=a%26id%3D1%25%2B%0A é&"));
   EXPECT_THAT(form, HasSubstr("&stack=%C3%A9%00~&"));
   EXPECT_THAT(form, testing::EndsWith("&screenshot=%2B%2F8%3D&"));
-
-  for (const auto& unreadable : {folder.Path(), folder.Path() / "gone.jpg"}) {
-    record.m_imgPath = unreadable;
-    EXPECT_THAT(record.GetHttpParamList().GetParamString(), Not(HasSubstr("screenshot")));
-  }
 }
 
 class CrashReportTest : public ScriptTest {
@@ -241,6 +236,26 @@ TEST_F(CrashReportTest, KeepsTheNewestRecordsAndOnlyTheirScreenshots) {
     if (file.path().extension() == ".jpg") pictures.insert(file.path().string());
   }
   EXPECT_EQ(pictures, kept);
+}
+
+// After the data folder has moved, the store's paths name the old one, and the pictures they named
+// would stay for ever.
+TEST_F(CrashReportTest, AtStartPicturesThatNoRecordNamesAreRemoved) {
+  const std::string named = Folder() + "named.jpg";
+  const std::string moved = Folder() + "moved.jpg";
+  const std::string stray = Folder() + "stray.jpg";
+  const std::string other = Folder() + "notes.txt";
+  for (const std::string& path : {named, moved, stray, other}) ReplaceFile(path, "\xFF\xD8");
+  Store({{.m_logString = "here", .m_imgPath = named},
+         {.m_logString = "moved", .m_imgPath = "/old/data/Crash/moved.jpg"}});
+  GetEngine();
+
+  std::set<std::string> files;
+  for (const auto& file : std::filesystem::directory_iterator(Folder())) {
+    files.insert(file.path().filename());
+  }
+  EXPECT_EQ(files, (std::set<std::string>{"CRI.bin", "named.jpg", "notes.txt"}));
+  EXPECT_THAT(StoredMessages(), ElementsAre("here", "moved"));
 }
 
 // A process may end in the very frame of its failure, before any screenshot: the record is on the
@@ -469,6 +484,51 @@ TEST(Downloader, SaysHowAnUploadFailed) {
         Downloader::HttpParamList{}, {}, time_out);
     EXPECT_THAT(told.get_future().get(), failure) << url;
   }
+}
+
+// The store is a file on the phone, and a path in it is no order to read whatever it names: only a
+// picture of ours goes to the logger, and nothing that could stall the sender or fill its memory.
+TEST_F(CrashReportTest, OnlyAPictureOfOursGoesWithItsRecord) {
+  namespace fs = std::filesystem;
+  const std::string ours = Folder() + "ours.jpg";
+  ReplaceFile(ours, "\xFF\xD8");
+  const std::string elsewhere = folder_.Write("data/elsewhere.jpg", "not ours").string();
+  const std::string huge = Folder() + "huge.jpg";
+  ReplaceFile(huge, "");
+  fs::resize_file(huge, kMaxScreenshotBytes + 1);
+  const std::string pipe = Folder() + "pipe.jpg";
+  ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+  const std::string link = Folder() + "link.jpg";
+  fs::create_symlink(elsewhere, link);
+  const std::string folder = Folder() + "folder.jpg";
+  fs::create_directory(folder);
+
+  const std::vector<std::string> refused{
+      elsewhere, Folder() + "../elsewhere.jpg", "/dev/zero", huge, pipe, link,
+      folder,    Folder() + "gone.jpg"};
+  std::vector<CrashReportInfo> records{{.m_logString = "ours", .m_imgPath = ours}};
+  for (const std::string& path : refused)
+    records.push_back({.m_logString = path, .m_imgPath = path});
+  Store(records);
+  LoopbackServer logger;
+  logger.Serve(kLoggerPath, {});
+  UseLogger(logger.Url());
+  StepSeconds(0.2);
+  ASSERT_TRUE(StepUntil([&] { return Stored().empty(); }));
+
+  const auto requests = logger.Requests();
+  ASSERT_THAT(requests, SizeIs(records.size()));
+  EXPECT_TRUE(requests[0].body.ends_with(
+      "&screenshot=" + CrashReportInfo::EscapeUri(ToBase64(AsBytes("\xFF\xD8"))) + "&"));
+  for (std::size_t i = 1; i < requests.size(); ++i) {
+    EXPECT_THAT(requests[i].body, Not(HasSubstr("screenshot="))) << refused[i - 1];
+  }
+  std::vector<std::string> warnings;
+  for (const std::string& line : TakeLogged(LogType::Warning)) {
+    if (rivelane::Contains(line, "goes without its screenshot")) warnings.push_back(line);
+  }
+  EXPECT_THAT(warnings, SizeIs(refused.size()));
+  EXPECT_TRUE(fs::exists(elsewhere));
 }
 
 TEST_F(CrashReportTest, QuittingDoesNotWaitForAnUploadAndKeepsItsRecord) {

@@ -5,8 +5,7 @@
 #include <fmt/format.h>
 
 #include "base/base64.h"
-#include "base/errors.h"
-#include "base/files.h"
+#include "base/bytes.h"
 #include "base/strings.h"
 
 namespace rivelane {
@@ -37,14 +36,6 @@ std::string EscapeLightly(std::string_view text) {
   });
 }
 
-std::optional<std::string> ReadScreenshot(const std::string& path) {
-  try {
-    return path.empty() ? std::nullopt : ReadFile(path);
-  } catch (const Error&) {
-    return std::nullopt;
-  }
-}
-
 }  // namespace
 
 DateTime CrashReportInfo::ServerTime(DateTime utc) {
@@ -63,7 +54,8 @@ void CrashReportInfo::StampTimes() {
   if (m_serverTime.empty()) m_serverTime = ServerTime(now).ToString(kTimePattern);
 }
 
-Downloader::HttpParamList CrashReportInfo::GetHttpParamList() {
+Downloader::HttpParamList CrashReportInfo::GetHttpParamList(
+    const std::optional<std::string>& screenshot) {
   StampTimes();
   Downloader::HttpParamList form;
   form.Add("server_type", EscapeLightly(m_serverType.value_or("")));
@@ -77,9 +69,7 @@ Downloader::HttpParamList CrashReportInfo::GetHttpParamList() {
   form.Add("stack", EscapeUri(m_stack));
   form.Add("occurred", EscapeLightly(m_occuredTime));
   form.Add("serverTime", EscapeLightly(m_serverTime));
-  if (const auto picture = ReadScreenshot(m_imgPath)) {
-    form.Add("screenshot", EscapeUri(ToBase64(AsBytes(*picture))));
-  }
+  if (screenshot) form.Add("screenshot", EscapeUri(ToBase64(AsBytes(*screenshot))));
   return form;
 }
 

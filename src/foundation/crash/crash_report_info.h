@@ -24,8 +24,9 @@ struct CrashReportInfo {
   // Sets whichever of the two times is empty to now.
   void StampTimes();
 
-  // Stamps the times first. A screenshot that cannot be read is left out.
-  Downloader::HttpParamList GetHttpParamList();
+  // Stamps the times first. `screenshot` holds the bytes of the picture at m_imgPath, if it goes
+  // with the record.
+  Downloader::HttpParamList GetHttpParamList(const std::optional<std::string>& screenshot = {});
 
   bool operator==(const CrashReportInfo&) const = default;
 

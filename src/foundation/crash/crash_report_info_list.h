@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +31,20 @@ class CrashReportInfoList {
   void Load();
   void Save() const;
 
+  // Deletes the screenshots in the folder that no record names, as those of records that have
+  // left while the process was ending, or that name the folder where the data was before.
+  void DeleteStrayScreenshots() const;
+
   // Past kMaxRecords, the oldest record leaves, with its screenshot.
   void AddItem(Record record);
   // The record leaves the list, and its screenshot the disk.
   void RemoveItem(const Record& record);
   void CopyFrom(const std::vector<CrashReportInfo>& records);
+
+  // The bytes of a record's screenshot, if `path` names one that this list's reporter could have
+  // written: a plain file in its folder, of at most kMaxScreenshotBytes. Nothing for an empty
+  // path; for any other, a warning says why. Never waits for a pipe or a device.
+  std::optional<std::string> ReadScreenshot(const std::string& path) const;
 
   // Null if the list is empty.
   Record GetFirst() const;
@@ -49,6 +59,8 @@ class CrashReportInfoList {
   }
 
  private:
+  // Whether `path` lies in the folder of the store, where the screenshots are.
+  bool InFolder(const std::string& path) const;
   void DeleteScreenshots(const std::vector<std::string>& paths) const;
 
   mutable std::mutex m_lock;

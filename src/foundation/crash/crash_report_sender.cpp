@@ -67,7 +67,7 @@ bool CrashReportSender::SendToServer() {
 
   // The form is made from a copy, since it reads and encodes the screenshot.
   CrashReportInfo copy = list_.Locked([&] { return *record; });
-  auto form = copy.GetHttpParamList();
+  auto form = copy.GetHttpParamList(list_.ReadScreenshot(copy.m_imgPath));
   list_.Locked([&] {
     record->m_occuredTime = copy.m_occuredTime;
     record->m_serverTime = copy.m_serverTime;

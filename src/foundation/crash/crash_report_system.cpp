@@ -145,6 +145,7 @@ void CrashReportSystem::OnCreate() {
   s_instance = this;
   m_infoList.SetPath(GetCrashFolder());
   m_infoList.Load();
+  m_infoList.DeleteStrayScreenshots();
   Debug::SetCallback_SendAssertLog(SendhandleLog);
   InstallTerminateHook();
 }

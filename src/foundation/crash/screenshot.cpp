@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/errors.h"
 #include "base/files.h"
 #include "base/strings.h"
 #include "engine/canvas/scene_drawing.h"
@@ -17,8 +18,8 @@ std::string PictureName(std::string user_id) {
   // The id comes from a script, and must not steer the path.
   std::erase_if(user_id, [](char c) { return !IsLetterOrDigit(c) && c != '-' && c != '_'; });
   const DateTime now = CrashReportInfo::ServerTime(DateTime::UtcNow());
-  return fmt::format("{}__{}_{:04}.jpg", user_id, now.ToString("yyyy_MM_dd_HH_mm_ss"),
-                     now.Millisecond());
+  return fmt::format("{}__{}_{:04}{}", user_id, now.ToString("yyyy_MM_dd_HH_mm_ss"),
+                     now.Millisecond(), kScreenshotExtension);
 }
 
 }  // namespace
@@ -26,8 +27,10 @@ std::string PictureName(std::string user_id) {
 std::string SaveScreenshot(const std::string& folder, std::string user_id) {
   Shared<Texture> picture = CaptureScreen();
   picture = picture->Resampled(picture->Width() / 2, picture->Height() / 2);
+  const auto jpeg = picture->EncodeToJPG(kJpegQuality);
+  if (jpeg.size() > kMaxScreenshotBytes) throw Error("the screenshot is too large to send");
   std::string path = folder + PictureName(std::move(user_id));
-  ReplaceFile(path, AsText(picture->EncodeToJPG(kJpegQuality)));
+  ReplaceFile(path, AsText(jpeg));
   return path;
 }
 
