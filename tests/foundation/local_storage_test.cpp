@@ -2,8 +2,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,11 +20,57 @@
 #include "foundation/credentials/safe_key_generator.h"
 #include "support/engine_test.h"
 
+namespace {
+
+// Set in a child process, to end it right after that many renames, or to refuse the renames into
+// folders whose path holds the text, as a read-only folder would.
+int renames_before_kill = 0;
+std::string_view refused_folder;
+
+}  // namespace
+
+// Every rename of this binary comes here, the store's among them.
+extern "C" int rename(const char* from, const char* to) noexcept {
+  if (!refused_folder.empty() && std::string_view(to).find(refused_folder) != std::string::npos) {
+    errno = EROFS;
+    return -1;
+  }
+  const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
+  if (result == 0 && renames_before_kill > 0 && --renames_before_kill == 0) kill(getpid(), SIGKILL);
+  return result;
+}
+
 namespace rivelane {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::IsEmpty;
+
+// Runs `run` in a process of its own, as another start of the program, and gives what it gave;
+// nothing if that process was killed.
+std::optional<std::string> InAnotherRun(const std::function<std::string()>& run) {
+  int answer[2];
+  EXPECT_EQ(pipe(answer), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(answer[0]);
+    const std::string text = run();
+    _exit(write(answer[1], text.data(), text.size()) == ssize_t(text.size()) ? 0 : 1);
+  }
+  close(answer[1]);
+  std::string text;
+  for (char c = 0; read(answer[0], &c, 1) == 1;) text += c;
+  close(answer[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) return std::nullopt;
+  EXPECT_EQ(status, 0);
+  return text;
+}
+
+std::string StoredLogin() {
+  return LocalStorage::GetValue("szID") + "/" + LocalStorage::GetValue("szPWD");
+}
 
 class LocalStorageTest : public EngineTest {
  protected:
@@ -118,14 +167,17 @@ TEST_F(LocalStorageTest, ASaveThatFailsIsLoggedAndLeavesTheOldFiles) {
   const rlimit full_disk{.rlim_cur = 1 << 16, .rlim_max = RLIM_INFINITY};
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full_disk), 0);
 
+  // Stopped before any copy changes, in this run too.
   LocalStorage::SetValue("szPWD", "s3cret" + std::string(1 << 16, '!'));
   const auto errors = TakeLogged(LogType::Error);
-  EXPECT_THAT(errors, Mention("Rules.dll", "Vessik.qzv", "sprash.qzv"));
+  EXPECT_THAT(errors, Mention("File too large"));
   EXPECT_THAT(errors, testing::Each(testing::Not(testing::HasSubstr("s3cret"))));
+  EXPECT_EQ(LocalStorage::GetValue("szPWD"), "");
 
   Settings::Merge(R"({"credentials": {"first_table": "too short"}})", "test");
   LocalStorage::SetValue("szPWD", "short");
-  EXPECT_THAT(TakeLogged(LogType::Error), Mention("no key", "no key", "no key"));
+  EXPECT_THAT(TakeLogged(LogType::Error), Mention("no key"));
+  EXPECT_EQ(LocalStorage::GetValue("szPWD"), "");
 
   Settings::MergeFile(Options().resource_folders[0] / "settings.json");
   for (int copy = 0; copy < 3; ++copy) EXPECT_EQ(Reloaded(copy).GetStr("szID"), "someone");
@@ -164,6 +216,49 @@ TEST_F(LocalStorageTest, AProcessKilledWhileWritingLosesNoEarlierField) {
       ASSERT_EQ(Reloaded(copy).GetStr("szID"), "someone");
       ASSERT_NE(Reloaded(copy).Find("count"), nullptr);
     }
+  }
+}
+
+TEST_F(LocalStorageTest, ALoginIsSavedWholeOrNotAtAllWhereverTheProgramIsKilled) {
+  for (int renames = 1; renames < 20; ++renames) {
+    fs::remove_all(Options().data_folder);
+    for (int copy = 0; copy < 3; ++copy) WriteCopy(copy, "szID$%%$1001@%%@szPWD$%%$pw1@%%@");
+    const bool killed = !InAnotherRun([renames] {
+      renames_before_kill = renames;
+      LocalStorage::SetLogin("2002", "pw2");
+      return "";
+    });
+
+    const auto next_start = InAnotherRun(StoredLogin);
+    EXPECT_THAT(next_start, testing::AnyOf("1001/pw1", "2002/pw2")) << "killed after " << renames;
+    EXPECT_EQ(InAnotherRun(StoredLogin), next_start) << "killed after " << renames;
+    if (!killed) {
+      EXPECT_EQ(next_start, "2002/pw2");
+      return;
+    }
+  }
+  FAIL() << "the save never ended";
+}
+
+TEST_F(LocalStorageTest, ALoginSavedWhileACopyCannotBeWrittenHoldsAndIsFinishedLater) {
+  for (int copy = 0; copy < 3; ++copy) WriteCopy(copy, "szID$%%$1001@%%@szPWD$%%$pw1@%%@");
+  const auto read_only = [](const std::function<std::string()>& run) {
+    return [run] {
+      refused_folder = "/Resources/";
+      return run();
+    };
+  };
+  EXPECT_EQ(InAnotherRun(read_only([] {
+              LocalStorage::SetLogin("2002", "pw2");
+              return StoredLogin();
+            })),
+            "2002/pw2");
+  EXPECT_EQ(InAnotherRun(read_only(StoredLogin)), "2002/pw2");
+
+  EXPECT_EQ(InAnotherRun(StoredLogin), "2002/pw2");
+  for (int copy = 0; copy < 3; ++copy) {
+    EXPECT_EQ(Reloaded(copy).GetStr("szID"), "2002");
+    EXPECT_EQ(Reloaded(copy).GetStr("szPWD"), "pw2");
   }
 }
 

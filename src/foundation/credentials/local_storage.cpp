@@ -1,5 +1,9 @@
 #include "foundation/credentials/local_storage.h"
 
+#include <filesystem>
+#include <span>
+#include <system_error>
+
 #include <nlohmann/json.hpp>
 
 #include "base/immortal.h"
@@ -12,18 +16,55 @@
 namespace rivelane {
 namespace {
 
+// What a save writes first, in the copies' format, and removes once the three copies hold it. A
+// save that is cut short, or that a copy could not take, is finished from here at the next start,
+// so that no kill leaves the copies disagreeing and the value lost, nor an id without its password.
+constexpr std::string_view kJournal = "/Lib/Rules.pending";
+
 struct Store {
-  Store() {
-    const auto default_keys = LocalStorage::ENC_KEY();
+  Store() : default_keys(LocalStorage::ENC_KEY()) {
+    const std::string folder = CommonFunction::GetDefaultLocalPath();
     for (int i = 0; i < LocalStorage::MAX_TYPE; ++i) {
-      lStorage[i].Init(keyGen.GetKey(default_keys[i]) + std::to_string(i), default_keys[i],
-                       CommonFunction::GetDefaultLocalPath().append(LocalStorage::FILE_PATH[i]),
+      keys[i] = keyGen.GetKey(default_keys[i]) + std::to_string(i);
+      lStorage[i].Init(keys[i], default_keys[i], folder + std::string(LocalStorage::FILE_PATH[i]),
                        std::string(LocalStorage::TRASH_FILE[i]));
     }
+    journal = folder + std::string(kJournal);
+    const LStorage pending = OpenJournal();
+    if (!pending.Entries().empty()) Apply(pending);
+  }
+
+  // Under copy 0's key texts and trash.
+  LStorage OpenJournal() const {
+    LStorage pending;
+    pending.Init(keys[0], default_keys[0], journal, std::string(LocalStorage::TRASH_FILE[0]));
+    return pending;
+  }
+
+  // All of them or none: what cannot be written now is finished at the next start.
+  void Save(std::span<const LStorage::Entry> entries) {
+    for (const auto& [field, value] : entries) LStorage::CheckEntry(field, value);
+    // With what an earlier save left unfinished, so that this one does not drop it.
+    LStorage pending = OpenJournal();
+    for (const auto& [field, value] : entries) pending.SetValue(field, value);
+    if (pending.Save()) Apply(pending);
+  }
+
+  void Apply(const LStorage& pending) {
+    bool whole = true;
+    for (LStorage& copy : lStorage) {
+      for (const auto& [field, value] : pending.Entries()) copy.SetValue(field, value);
+      whole = copy.Save() && whole;
+    }
+    std::error_code ignored;  // A journal left behind is applied again, to the same effect.
+    if (whole) std::filesystem::remove(journal, ignored);
   }
 
   SafeKeyGenerator keyGen;
+  const std::array<std::string, LocalStorage::MAX_TYPE> default_keys;
+  std::array<std::string, LocalStorage::MAX_TYPE> keys;
   std::array<LStorage, LocalStorage::MAX_TYPE> lStorage;
+  std::string journal;
 };
 
 }  // namespace
@@ -36,10 +77,8 @@ std::array<std::string, LocalStorage::MAX_TYPE> LocalStorage::ENC_KEY() {
 }
 
 void LocalStorage::SetValue(std::string_view field, std::string_view value) {
-  for (LStorage& copy : Immortal<Store>().lStorage) {
-    copy.SetValue(field, value);
-    copy.Save();
-  }
+  const LStorage::Entry entry{std::string(field), std::string(value)};
+  Immortal<Store>().Save({&entry, 1});
 }
 
 std::string LocalStorage::GetValue(std::string_view field) {
@@ -59,9 +98,9 @@ std::string LocalStorage::GetValue(std::string_view field) {
 }
 
 void LocalStorage::SetLogin(std::string_view id, std::string_view password) {
-  LStorage::CheckEntry(kPassword, password);
-  SetValue(kLoginId, id);
-  SetValue(kPassword, password);
+  const LStorage::Entry login[] = {{std::string(kLoginId), std::string(id)},
+                                   {std::string(kPassword), std::string(password)}};
+  Immortal<Store>().Save(login);
 }
 
 }  // namespace rivelane

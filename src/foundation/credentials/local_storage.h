@@ -26,13 +26,14 @@ class LocalStorage {
   // The default key texts: the setting "credentials.key_texts".
   static std::array<std::string, MAX_TYPE> ENC_KEY();
 
-  // Trims the value and rewrites all three files. See LStorage::CheckEntry for what is refused.
+  // Trims the value and rewrites all three files, or, if the process ends first, the next start
+  // does. See LStorage::CheckEntry for what is refused.
   static void SetValue(std::string_view field, std::string_view value);
 
   // Empty, with a line in the log, unless all three copies hold the same value.
   static std::string GetValue(std::string_view field);
 
-  // The id, then the password. If either is refused, neither is stored.
+  // The id and the password, in one save: neither is stored without the other.
   static void SetLogin(std::string_view id, std::string_view password);
   static void EraseLogin() { SetLogin(EMPTY_VALUE, EMPTY_VALUE); }
 };

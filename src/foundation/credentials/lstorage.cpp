@@ -80,7 +80,7 @@ void LStorage::CheckLoad() {
   if (!m_bLoaded) Load();
 }
 
-void LStorage::Save() {
+bool LStorage::Save() {
   std::string plain_text;
   for (const auto& [key, value] : m_data) {
     plain_text += fmt::format("{}{}{}{}", key, SPLITTER_2, value, SPLITTER_1);
@@ -90,8 +90,10 @@ void LStorage::Save() {
     const std::string cipher_text = m_des.Encrypt(plain_text);
     if (cipher_text.empty()) throw Error("the \"credentials\" settings give no key");
     ReplaceFile(m_fileName, fmt::format("{}{}{}\n", cipher_text, SPLITTER_0, GetTrashData()));
+    return true;
   } catch (const std::exception& error) {
     Debug::LogError("The credential store was not saved: " + ErrorText(error));
+    return false;
   }
 }
 

@@ -31,12 +31,20 @@ class LStorage {
   bool Load();
   void CheckLoad();
 
-  // A failure is logged, and leaves the old file whole.
-  void Save();
+  // A failure is logged, leaves the old file whole, and gives false.
+  bool Save();
   void Clear();
 
   // The format has no escapes, so a key or value with a splitter in it is an ArgumentError.
   static void CheckEntry(std::string_view field, std::string_view value);
+
+  struct Entry {
+    std::string key;
+    std::string value;
+  };
+
+  // In the order in which the keys came.
+  const std::vector<Entry>& Entries() const { return m_data; }
 
   // Checks the entry and trims the value. It does not save.
   void SetValue(std::string_view field, std::string_view value);
@@ -62,17 +70,12 @@ class LStorage {
  private:
   using Numbers = CommonFunction;
 
-  struct Entry {
-    std::string key;
-    std::string value;
-  };
-
   bool AddEntries(std::string_view plain_text);
 
   std::string m_trashPath;
   std::optional<std::string> m_trashData;
   std::string m_fileName;
-  std::vector<Entry> m_data;  // In the order in which the keys came.
+  std::vector<Entry> m_data;
   Des m_des{""};
   bool m_bLoaded = false;
   std::string m_key;
