@@ -1,6 +1,7 @@
 // What the length of a recycling list costs a scroll step.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/scene.h"
 #include "ratio.h"
@@ -104,6 +105,54 @@ void PullPastTheEndOf3ItemsOver100(benchmark::State& state) {
   Scene::DestroyImmediate(long_list.GetGameObject());
 }
 BENCHMARK(PullPastTheEndOf3ItemsOver100)->Iterations(20);
+
+// From 600 past the far end until the content rests there, with a frame for each step. Gives the
+// frames that took, or kMostFrames if it never came to rest.
+int SpringBack(LuaInfinityScroll& list) {
+  constexpr float kPull = 600;
+  constexpr int kMostFrames = 600;  // Ten seconds, a hundred times the default elasticity.
+  ScrollRect& view = *list.GetScrollRect();
+  Transform& content = *view.content;
+  const ScrollRect::Travel travel = view.GetTravel();
+  const bool far_end_is_max = std::abs(travel.max.y) > std::abs(travel.min.y);
+  const float end = far_end_is_max ? travel.max.y : travel.min.y;
+  content.SetAnchoredPosition({0, end + (far_end_is_max ? kPull : -kPull)});
+  for (int frame = 1; frame <= kMostFrames; ++frame) {
+    RunningProgram::Get().Step();
+    if (content.GetAnchoredPosition().y == end && view.GetVelocity() == Vector2(0)) return frame;
+  }
+  return kMostFrames;
+}
+
+// Far from the content's origin a position moves in steps of 16 units, coarser than the last of a
+// spring. Ten pulls; at most 1.2, and as many frames to rest for the one as for the other.
+void SpringBackOfAMillionItemsOver100(benchmark::State& state) {
+  RunningProgram::Get();
+  LuaInfinityScroll& many = ListOf(1'000'000);
+  LuaInfinityScroll& few = ListOf(100);
+  SpringBack(many);
+  SpringBack(few);
+
+  int frames_of_many = 0;
+  int frames_of_few = 0;
+  constexpr int kPulls = 10;
+  MeasureRatio(
+      state,
+      [&] {
+        for (int pull = 0; pull < kPulls; ++pull)
+          frames_of_many = std::max(frames_of_many, SpringBack(many));
+      },
+      [&] {
+        for (int pull = 0; pull < kPulls; ++pull)
+          frames_of_few = std::max(frames_of_few, SpringBack(few));
+      });
+  state.counters["frames_of_many"] = frames_of_many;
+  state.counters["frames_of_few"] = frames_of_few;
+
+  Scene::DestroyImmediate(many.GetGameObject());
+  Scene::DestroyImmediate(few.GetGameObject());
+}
+BENCHMARK(SpringBackOfAMillionItemsOver100)->Iterations(20);
 
 }  // namespace
 }  // namespace rivelane

@@ -228,12 +228,20 @@ void ScrollRect::Coast(float seconds) {
     float& speed = velocity[axis];
     const auto inside = [&] { return glm::clamp(place, travel.min[axis], travel.max[axis]); };
 
+    // Far from the origin a place moves in steps coarser than what is left of a stretch, so the
+    // spring keeps its own account, for as long as nothing else moves the content or its end.
+    const float end = inside();
+    std::optional<Stretched>& stretched = stretched_[axis];
+    if (stretched && (stretched->place != place || stretched->end != end)) stretched.reset();
+
     if (!ScrollsAlong(axis)) {
       speed = 0;
-    } else if (movementType == MovementType::Elastic && place != inside()) {
-      float stretch = place - inside();
+    } else if (movementType == MovementType::Elastic && (place != end || stretched)) {
+      float stretch = stretched ? stretched->stretch : place - end;
       SpringBack(stretch, speed, elasticity, seconds);
-      place = inside() + stretch;
+      place = end + stretch;
+      stretched.reset();
+      if (stretch != 0) stretched = Stretched{place, end, stretch};
     } else {
       speed *= inertia ? std::pow(std::clamp(decelerationRate, 0.0F, 1.0F), seconds) : 0;
       if (!(std::abs(speed) >= kLeastSpeed)) speed = 0;

@@ -2,6 +2,7 @@
 // nothing by itself; put a RectMask beside it.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/events/event.h"
@@ -102,6 +103,14 @@ class ScrollRect : public LayoutController,
   // speed was last measured. Their moves are no part of the drag's speed.
   Vector2 placed_{};
   Vector2 moved_by_others_{};
+
+  // What the spring has left to take back along an axis, and where that left the content.
+  struct Stretched {
+    float place = 0;
+    float end = 0;
+    float stretch = 0;
+  };
+  std::array<std::optional<Stretched>, 2> stretched_;
 
   // As of the last frame.
   Vector2 last_position_{};

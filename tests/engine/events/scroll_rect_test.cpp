@@ -86,6 +86,51 @@ TEST_F(ScrollRectTest, MovementTypeDecidesWhatHappensPastTheEnd) {
   }
 }
 
+// Far from the content's origin a position moves in steps of up to 32 units, coarser than what a
+// spring has left to take back near its end. It must still come to rest there, at either end,
+// whichever end the content's pivot is on, and at any frame rate.
+TEST_F(ScrollRectTest, SpringBackComesToRestAtTheEndOfAnyLengthAtAnyFrameRate) {
+  const struct {
+    float length;
+    float elasticity;
+    int frames_a_second;
+  } kSettings[] = {{1e8, 0.1F, 60}, {1e8, 1, 60}, {1 << 28, 0.1F, 60}, {5e5, 0.1F, 240}};
+  constexpr float kPull = 200;
+  for (const auto& [length, elasticity, rate] : kSettings) {
+    for (const int axis : {0, 1}) {
+      for (const float pivot : {0.0F, 1.0F}) {
+        ShowView();
+        auto& view = Get<ScrollRect>();
+        view.horizontal = axis == 0;
+        view.vertical = axis == 1;
+        view.elasticity = elasticity;
+        Transform& content = Place("Content");
+        content.SetAnchorMin(axis == 0 ? Vector2(pivot, 0) : Vector2(0, pivot));
+        content.SetAnchorMax(axis == 0 ? Vector2(pivot, 1) : Vector2(1, pivot));
+        content.SetPivot(Vector2(pivot));
+        content.SetSizeDelta(axis == 0 ? Vector2(length, 0) : Vector2(0, length));
+        const ScrollRect::Travel travel = view.GetTravel();
+        for (const float end : {travel.min[axis], travel.max[axis]}) {
+          SCOPED_TRACE(
+              fmt::format("{} long, elasticity {}, {} frames a second, axis {}, pivot {}, "
+                          "end {}",
+                          length, elasticity, rate, axis, pivot, end));
+          Vector2 pulled = content.GetAnchoredPosition();
+          pulled[axis] = end + (end == travel.min[axis] ? -kPull : kPull);
+          content.SetAnchoredPosition(pulled);
+          const int frames = static_cast<int>(std::lround(10 * elasticity * rate));
+          for (int frame = 0; frame <= frames; ++frame) {
+            clock_.Advance(std::chrono::nanoseconds(1'000'000'000 / rate));
+            GetEngine().Step();
+          }
+          EXPECT_EQ(content.GetAnchoredPosition()[axis] - end, 0);
+          EXPECT_EQ(view.GetVelocity()[axis], 0);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(ScrollRectTest, ContentThatIsCaughtWhileSpringingBackDoesNotJump) {
   ShowView();
   pointer_.Drag(panel_, {0, -300});
