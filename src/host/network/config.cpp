@@ -45,11 +45,21 @@ void Fail(const std::string& line, Config::ErrorType kind = Config::ErrorType::E
   Config::Error = kind;
 }
 
-// Gives a successful answer to `use`. Anything else, and whatever `use` throws, fails
-// the download.
+// Gives a successful answer to `use`. Anything else, and whatever `use` throws, fails the download;
+// both requests of it fail alike.
 bool WithAnswer(const HttpResult& result, const std::function<void(const HttpResponse&)>& use) {
+  if (result.state == HttpState::TimedOut) {
+    Fail("Config download TimedOut!", Config::ErrorType::TimedOut);
+    return false;
+  }
   if (!result.response || !result.response->IsSuccess()) {
-    Fail(fmt::format("{}{}", kErrorPrefix, result.response ? result.response->message : ""));
+    std::string reason;  // Empty when there is none.
+    if (result.response) {
+      reason = result.response->message;
+    } else if (result.failure) {
+      reason = result.failure->what();
+    }
+    Fail(fmt::format("{}{}", kErrorPrefix, reason));
     return false;
   }
   try {
@@ -86,25 +96,21 @@ void RunStartUpFile(const HttpResponse& file) {
 
 }  // namespace
 
-Routine Config::Download() {
+Routine Config::Download(std::chrono::milliseconds time_out) {
   Error = ErrorType::None;
   const std::int64_t ticks = DateTime::Now().Ticks();
 
   const Shared<WebRequest> config = RequestFor(kConfigFile, ticks);
   config->options.keep_alive = false;
+  config->options.timeout = time_out;
   co_yield config;
-
-  const HttpResult& result = config->Result();
-  if (result.state == HttpState::TimedOut) {
-    co_return Fail("Config download TimedOut!", ErrorType::TimedOut);
-  }
-  if (result.failure) co_return Fail(fmt::format("{}{}", kErrorPrefix, result.failure->what()));
 
   Shared<WebRequest> start_up;
   const auto ask_for_start_up = [&](const HttpResponse& file) {
     start_up = RequestFor(StartUpFileNamedBy(BodyText(file)), ticks);
+    start_up->options.timeout = time_out;
   };
-  if (!WithAnswer(result, ask_for_start_up)) co_return;
+  if (!WithAnswer(config->Result(), ask_for_start_up)) co_return;
   co_yield start_up;
   WithAnswer(start_up->Result(), RunStartUpFile);
 }

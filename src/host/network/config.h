@@ -2,10 +2,12 @@
 // restart of the scripts. Main thread only.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
 #include "engine/routines/routine.h"
+#include "net/time_outs.h"
 
 namespace rivelane {
 
@@ -16,7 +18,9 @@ class Config {
 
   // One attempt. It fetches two files from the setting `config_host`: a JSON file, which the
   // scripts' "Config.Load" parses, and the start-up chunk that it names for this version.
-  static Routine Download();
+  static Routine Download() { return Download(kRequestTimeout); }
+  // The same, with each request given `time_out` of real time.
+  static Routine Download(std::chrono::milliseconds time_out);
 
   // How the last download went; None while one runs.
   static inline ErrorType Error = ErrorType::None;

@@ -83,7 +83,7 @@ void DescribeWebCalls(Registry& registry) {
 
 void DescribeConfig(Registry& registry) {
   registry.Class<Config>("Ostrand.Config")
-      .Function("Download", Config::Download)
+      .Function("Download", [] { return Config::Download(); })
       .StaticField("Error", &Config::Error)
       .StaticField("WebServerUrl", &Config::WebServerUrl)
       .StaticField("SocketServerUrl", &Config::SocketServerUrl)

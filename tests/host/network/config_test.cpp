@@ -3,13 +3,16 @@
 #include "base/date_time.h"
 #include "base/settings.h"
 #include "base/strings.h"
+#include "engine/routines/coroutine.h"
 #include "host/network/network_test.h"
 #include "support/gzipped.h"
 
 namespace rivelane {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* kConfigPath = "/Rivelane2.0_ConfigFiles/Config_3110.json";
@@ -97,6 +100,30 @@ TEST_F(ConfigTest, EveryFailureIsLoggedAndTheNextAttemptWorks) {
   }
   ServeStartUp("live", good_start_up);
   EXPECT_EQ(Download(), Config::ErrorType::None);
+}
+
+// The start-up file fails as the first one does: the line says why, and a time-out is a time-out.
+TEST_F(ConfigTest, AFailedStartUpFileSaysWhy) {
+  const std::string outside = ReplaceAll(server_.Url(), "127.0.0.1", "0.0.0.0");
+  server_.Hold("/Rivelane2.0_ConfigFiles/startup_silent.vqm");
+  ServeStartUp("moved", {302, "", {{"Location", outside + "elsewhere"}}});
+  const struct {
+    const char* name;  // In Lua.
+    Config::ErrorType error;
+    const char* line;
+  } cases[] = {
+      {"silent", Config::ErrorType::TimedOut, "Config download TimedOut!"},
+      {"moved", Config::ErrorType::Error, "Config download error! : refused to download from "},
+      {R"(a\0b)", Config::ErrorType::Error, "Config download error! : not an address"},
+      {R"(a\r\nb)", Config::ErrorType::Error, "Config download error! : not an address"},
+  };
+  for (const auto& [name, error, line] : cases) {
+    server_.Serve(kConfigPath, {.body = fmt::format("{{Common = {{StartUp = '{}'}}}}", name)});
+    const Shared<Coroutine> download = App::StartCoroutine(Config::Download(200ms));
+    ASSERT_TRUE(StepUntil([&] { return !download->IsRunning(); })) << name;
+    EXPECT_EQ(Config::Error, error) << name;
+    EXPECT_THAT(TakeLogged(LogType::Error), ElementsAre(HasSubstr(line))) << name;
+  }
 }
 
 TEST_F(ConfigTest, RunsNothingThatCameOverPlainHttpFromOutside) {
