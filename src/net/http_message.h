@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ struct HttpOptions {
   // For downloading code: HTTPS all the way. Plain HTTP is allowed to loopback alone, and never
   // as a redirect from HTTPS.
   bool secure_only = false;
+  // A POST that a 301 or 302 sends elsewhere is posted there again, body and all, as after a 307 or
+  // 308; otherwise it goes there as a GET without its body, as browsers do.
+  bool repost_on_redirect = false;
   std::chrono::milliseconds connect_timeout = kConnectTimeout;
   std::chrono::milliseconds timeout = kRequestTimeout;
 };
@@ -41,6 +45,9 @@ struct HttpResponse {
   std::string message;  // "Not Found". HTTP/2 has none.
   HttpHeaders headers;  // Names are in lower case.
   std::string body;
+  // Bytes of the body that the request carried to the server that gave this answer: a redirect
+  // may have turned a POST into a GET.
+  std::int64_t body_sent = 0;
 };
 
 // Finished means that a whole answer came, whatever its status.

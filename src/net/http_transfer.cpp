@@ -57,6 +57,7 @@ void HttpTransfer::SetConnectionOptions(const Uri& address) {
   Set(CURLOPT_REDIR_PROTOCOLS_STR, kSchemes);
   Set(CURLOPT_FOLLOWLOCATION, 1L);
   Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+  if (options.repost_on_redirect) Set(CURLOPT_POSTREDIR, CURL_REDIR_POST_301 | CURL_REDIR_POST_302);
   Set(CURLOPT_CONNECTTIMEOUT_MS, ToCurlTime(options.connect_timeout));
   Set(CURLOPT_TIMEOUT_MS, ToCurlTime(options.timeout));
   Set(CURLOPT_FRESH_CONNECT, long{!options.keep_alive});
@@ -116,11 +117,14 @@ void HttpTransfer::SetCallbacks() {
 }
 
 void HttpTransfer::CheckRoute(const Uri& address) {
-  if (!job_->options.secure_only) return;
+  const HttpOptions& options = job_->options;
   if (address.UsesTls()) {
     passed_tls_ = true;
-  } else if (passed_tls_ || !address.IsLoopback()) {
+  } else if (options.secure_only && (passed_tls_ || !address.IsLoopback())) {
     throw Error(fmt::format("refused to download from {} without HTTPS", address.Host()));
+  } else if (options.repost_on_redirect && options.body && passed_tls_) {
+    // What was meant to go under TLS.
+    throw Error(fmt::format("refused to post again to {} without HTTPS", address.Host()));
   }
 }
 
@@ -163,6 +167,9 @@ void HttpTransfer::Finish(CURLcode code) {
   long status = 0;
   curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
   response_.status = static_cast<int>(status);
+  curl_off_t sent = 0;  // By the last request alone.
+  curl_easy_getinfo(Handle(), CURLINFO_SIZE_UPLOAD_T, &sent);
+  response_.body_sent = sent;
   constexpr int kLastAnswer = -1;
   for (curl_header* header = nullptr;
        (header = curl_easy_nextheader(Handle(), CURLH_HEADER, kLastAnswer, header));) {

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -458,6 +459,62 @@ TEST_F(CrashReportTest, SendsOldestFirstAndRetriesAFailureLaterWhileTheOthersGo)
   StepSeconds(0.2);
   ASSERT_TRUE(StepUntil([&] { return Stored().empty() && logger.Requests().size() == 7; }));
   EXPECT_THAT(bodies().back(), HasSubstr("log=later&"));
+}
+
+// A record is delivered only where its whole form arrived and was taken: a redirect posts the form
+// again, or fails as any refusal does.
+TEST_F(CrashReportTest, ARedirectedRecordIsPostedAgainOrKept) {
+  const struct {
+    const char* log;
+    LoopbackServer::Reply reply;
+    bool delivered;
+  } cases[] = {
+      {"moved", {301, "", {{"Location", "/elsewhere"}}}, true},
+      {"found", {302, "", {{"Location", "/elsewhere"}}}, true},
+      {"temporary", {307, "", {{"Location", "/elsewhere"}}}, true},
+      {"permanent", {308, "", {{"Location", "/elsewhere"}}}, true},
+      {"no%20content", {204}, true},
+      {"see%20other", {303, "", {{"Location", "/elsewhere"}}}, false},
+      {"bare", {302}, false},
+      {"not%20modified", {304}, false},
+  };
+  std::vector<CrashReportInfo> records;
+  for (const auto& each : cases)
+    records.push_back({.m_logString = ReplaceAll(each.log, "%20", " ")});
+  Store(records);
+  LoopbackServer logger;
+  logger.Route(kLoggerPath, [&](const LoopbackServer::Request& request) {
+    for (const auto& [log, reply, delivered] : cases) {
+      if (rivelane::Contains(request.body, fmt::format("&log={}&", log))) return reply;
+    }
+    return LoopbackServer::Reply{500};
+  });
+  logger.Serve("/elsewhere", {});
+  UseLogger(logger.Url());
+  StepSeconds(0.2);
+  std::vector<std::string> warnings;
+  ASSERT_TRUE(StepUntil([&] {
+    for (std::string& line : TakeLogged(LogType::Warning)) {
+      if (rivelane::Contains(line, "it waits 1 s")) warnings.push_back(std::move(line));
+    }
+    return Stored().size() == warnings.size();  // Each record has been either taken or refused.
+  }));
+
+  EXPECT_THAT(StoredMessages(), ElementsAre("see other", "bare", "not modified"));
+  EXPECT_THAT(warnings,
+              Mention("status 200, but the form did not reach it", "status 302", "status 304"));
+  std::map<std::string, std::string> posted, followed;
+  for (const auto& request : logger.Requests()) {
+    (request.target == "/elsewhere" ? followed : posted)[request.body] = request.method;
+  }
+  for (const auto& [log, reply, delivered] : cases) {
+    const auto form = std::ranges::find_if(posted, [&](const auto& each) {
+      return rivelane::Contains(each.first, fmt::format("&log={}&", log));
+    });
+    ASSERT_NE(form, posted.end()) << log;
+    if (delivered && reply.status != 204) EXPECT_EQ(followed[form->first], "POST") << log;
+  }
+  EXPECT_THAT(followed, SizeIs(5));  // Four posted again, and a GET without the form.
 }
 
 // For the log: what became of an upload that failed, in words.

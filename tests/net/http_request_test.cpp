@@ -143,6 +143,34 @@ TEST_F(HttpTest, SecureOnlyNeverSpeaksPlainHttpBeyondLoopbackOrAfterTls) {
   EXPECT_EQ(Outcome({secure.Url("/down")}), "ok");
 }
 
+// What a server was sent is told apart from what it answered: a redirect turns a POST into a GET
+// unless it is to be posted again, which then never leaves HTTPS for plain HTTP.
+TEST_F(HttpTest, APostCanBePostedAgainAfterARedirect) {
+  const Certificate certificate;
+  certificate.Trust(folder_.Path() / "ca.pem");
+  LoopbackServer secure(certificate);
+  server_.Route("/echo", [](const Request& request) { return Reply{200, request.method}; });
+  server_.Serve("/moved", RedirectTo("/echo"));
+  secure.Serve("/down", RedirectTo(server_.Url("/echo")));
+
+  const auto post = [](std::string url, bool repost) {
+    return Fetch({.url = std::move(url), .body = "form", .repost_on_redirect = repost});
+  };
+  const HttpResult as_get = post(server_.Url("/moved"), false);
+  EXPECT_EQ(as_get.response->body, "GET");
+  EXPECT_EQ(as_get.response->body_sent, 0);
+  const HttpResult again = post(server_.Url("/moved"), true);
+  EXPECT_EQ(again.response->body, "POST");
+  EXPECT_EQ(again.response->body_sent, 4);
+  EXPECT_EQ(server_.Requests().back().body, "form");
+
+  const std::size_t asked = server_.Requests().size();
+  const HttpResult down = post(secure.Url("/down"), true);
+  ASSERT_TRUE(down.failure);
+  EXPECT_THAT(down.failure->what(), HasSubstr("without HTTPS"));
+  EXPECT_EQ(server_.Requests().size(), asked);
+}
+
 TEST_F(HttpTest, SharesALimitedPoolOfConnectionsUnlessKeepAliveIsOff) {
   HttpClient::SetMaxConnectionsPerServer(2);
   std::vector<Shared<HttpRequest>> requests;

@@ -7,14 +7,24 @@
 namespace rivelane {
 namespace {
 
-constexpr int kFirstErrorStatus = 400;
 constexpr Vector3 kOutOfSight(0, 0, -10'000);
 
 double Seconds(std::chrono::milliseconds time) {
   return std::chrono::duration<double>(time).count();
 }
 
+// Delivered means that the whole form reached a server that took it: a redirect that dropped the
+// form, or one that was never followed, leaves the record where it is.
+bool IsDelivered(const HttpResult& result, const HttpOptions& options) {
+  const HttpResponse* answer = result.response.get();
+  return answer && answer->status / 100 == 2 &&
+         answer->body_sent == std::ssize(options.body.value_or(""));
+}
+
 std::string FailureOf(const HttpResult& result, const HttpOptions& options) {
+  if (result.response && result.response->status / 100 == 2) {
+    return Format("status {0}, but the form did not reach it", result.response->status);
+  }
   if (result.response) return Format("status {0}", result.response->status);
   switch (result.state) {
     case HttpState::TimedOut: return Format("no answer within {0} s", Seconds(options.timeout));
@@ -32,6 +42,7 @@ bool Fetch(Downloader::RequestSet& set, std::chrono::milliseconds time_out,
       .headers = {{"Content-Type", "application/x-www-form-urlencoded;charset=utf-8"},
                   {"Cache-Control", "no-cache, no-store"}},
       .keep_alive = false,
+      .repost_on_redirect = true,
       .timeout = time_out,
   };
   Debug::LogWarning("############# Request : ");
@@ -44,7 +55,7 @@ bool Fetch(Downloader::RequestSet& set, std::chrono::milliseconds time_out,
   };
   const HttpResult result = SendAndWait(options, stop, note_size);
   if (result.response) set.m_status = result.response->status;
-  if (!result.response || result.response->status >= kFirstErrorStatus) {
+  if (!IsDelivered(result, options)) {
     set.m_failure = FailureOf(result, options);
     return false;
   }

@@ -63,7 +63,7 @@ class Downloader final : public Behaviour {
   static Ref<Downloader> Get();
   static void Destroy();
 
-  // Any thread. Any status below 400 is a success.
+  // Any thread. A success is an answer of 2xx from a server that the whole form reached.
   [[nodiscard]] static std::unique_ptr<RequestSet> DownloadWebAsync(
       std::string url, delReturnSet on_end, std::optional<HttpParamList> form, std::any obj,
       std::chrono::milliseconds time_out = kPostTimeOut);
