@@ -48,6 +48,9 @@ struct HttpResponse {
   // Bytes of the body that the request carried to the server that gave this answer: a redirect
   // may have turned a POST into a GET.
   std::int64_t body_sent = 0;
+  // Whether every address on the way, the first and each redirect, is one that `secure_only` would
+  // have taken, so that the body may be handed to whatever runs code.
+  bool came_securely = false;
 };
 
 // Finished means that a whole answer came, whatever its status.

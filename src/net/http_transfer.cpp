@@ -116,13 +116,20 @@ void HttpTransfer::SetCallbacks() {
       });
 }
 
+// Every request keeps track of its road, for the cache; only a `secure_only` one is stopped.
 void HttpTransfer::CheckRoute(const Uri& address) {
   const HttpOptions& options = job_->options;
   if (address.UsesTls()) {
     passed_tls_ = true;
-  } else if (options.secure_only && (passed_tls_ || !address.IsLoopback())) {
-    throw Error(fmt::format("refused to download from {} without HTTPS", address.Host()));
-  } else if (options.repost_on_redirect && options.body && passed_tls_) {
+    return;
+  }
+  if (passed_tls_ || !address.IsLoopback()) {
+    came_securely_ = false;
+    if (options.secure_only) {
+      throw Error(fmt::format("refused to download from {} without HTTPS", address.Host()));
+    }
+  }
+  if (options.repost_on_redirect && options.body && passed_tls_) {
     // What was meant to go under TLS.
     throw Error(fmt::format("refused to post again to {} without HTTPS", address.Host()));
   }
@@ -170,6 +177,7 @@ void HttpTransfer::Finish(CURLcode code) {
   curl_off_t sent = 0;  // By the last request alone.
   curl_easy_getinfo(Handle(), CURLINFO_SIZE_UPLOAD_T, &sent);
   response_.body_sent = sent;
+  response_.came_securely = came_securely_;
   constexpr int kLastAnswer = -1;
   for (curl_header* header = nullptr;
        (header = curl_easy_nextheader(Handle(), CURLH_HEADER, kLastAnswer, header));) {

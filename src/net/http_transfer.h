@@ -46,6 +46,7 @@ class HttpTransfer {
   char error_text_[CURL_ERROR_SIZE] = {};
   long connected_hops_ = 0;  // How many of the addresses, the first and each redirect, answered.
   bool passed_tls_ = false;
+  bool came_securely_ = true;  // Until an address on the way is one that `secure_only` refuses.
   HttpResponse response_;
   std::optional<Error> failure_;
   // Last, because it points into the members above.

@@ -55,7 +55,9 @@ std::optional<std::string> HTTP::GetHttpResult(const HttpRequest& req) {
 }
 
 Shared<HttpResponse> Bridge::Cache::GetFullResponse(const WebRequest& request) {
-  return HttpCache::Find(request.options.url);
+  // The picture cache fetches from any host, but what a script is given it may run as code.
+  const Shared<HttpResponse> held = HttpCache::Find(request.options.url);
+  return held && held->came_securely ? held : nullptr;
 }
 
 }  // namespace rivelane

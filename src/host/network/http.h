@@ -24,7 +24,8 @@ class HTTP : public rivelane::HTTP {};
 
 class Cache {
  public:
-  // What the cache holds for the request's address, however old; or null.
+  // What the cache holds for the request's address, however old; or null. Only an answer that
+  // came by the road a download of code must take: HTTPS all the way, or plain HTTP to loopback.
   static Shared<HttpResponse> GetFullResponse(const WebRequest& request);
 };
 

@@ -1,12 +1,18 @@
 #include "host/network/texture_downloader.h"
 
+#include "base/strings.h"
 #include "engine/pictures/texture.h"
 #include "host/network/network_test.h"
+#include "support/certificate.h"
 
 namespace rivelane {
 namespace {
 
 std::string PngOfWidth(int width) { return std::string(AsText(Texture(width, 1).EncodeToPNG())); }
+
+LoopbackServer::Reply RedirectTo(const std::string& url) {
+  return {302, "moved", {{"Location", url}}};
+}
 
 class TextureDownloaderTest : public NetworkTest {
  protected:
@@ -68,6 +74,30 @@ TEST_F(TextureDownloaderTest, CallersShareOneDownloadAndThenTheCache) {
     expect(Bridge.Cache.GetFullResponse(Web.Request(http .. "/other")), nil)
   )");
   EXPECT_EQ(server_.Requests().size(), 1);
+}
+
+// Scripts may run what a request brings, so the cache shows them only what came by a road that
+// Web.Request itself would take.
+TEST_F(TextureDownloaderTest, ScriptsSeeNoCachedBodyThatCameWithoutTls) {
+  const Certificate certificate;
+  certificate.Trust(folder_.Path() / "ca.pem");
+  LoopbackServer secure(certificate);
+  secure.Serve("/down", RedirectTo(server_.Url("/photo")));
+  secure.Serve("/photo", {.body = PngOfWidth(3)});
+  SetGlobal("secure", secure.Url(""));
+  // This address reaches the server without being a loopback one.
+  SetGlobal("outside", ReplaceAll(server_.Url("/photo"), "127.0.0.1", "0.0.0.0"));
+  Run(R"(
+    for _, url in ipairs({outside, secure .. "/down", secure .. "/photo"}) do Pictures.Get(url, note) end
+  )");
+  ASSERT_TRUE(StepUntil("#told == 3"));
+  Run(R"(
+    table.sort(told)
+    expect(told, {"down 2 3", "photo 1 3", "photo 3 3"})
+    expect(Bridge.Cache.GetFullResponse(Web.Request(outside)), nil)
+    expect(Bridge.Cache.GetFullResponse(Web.Request(secure .. "/down")), nil)
+    expect(Bridge.Cache.GetFullResponse(Web.Request(secure .. "/photo")).Status, 200)
+  )");
 }
 
 TEST_F(TextureDownloaderTest, AFailureIsNotCachedAndItsCallbackMayAskAgain) {
