@@ -52,14 +52,26 @@ void Pointer::Flick(Spot from, Vector2 way) {
   Release();
 }
 
+void Pointer::Swipe(Spot from, Vector2 way, int frames) {
+  Press(from);
+  MoveBy(way * (static_cast<float>(frames - 1) / static_cast<float>(frames)), frames - 1);
+  position_ += way / static_cast<float>(frames);
+  Inject(InputEvent::Kind::PointerMove);
+  Release();
+}
+
 void Pointer::TurnWheel(Spot over, Vector2 notches) {
   position_ = over.point;
   Do(InputEvent::Kind::Scroll, notches);
 }
 
 void Pointer::Do(InputEvent::Kind kind, Vector2 scroll) {
-  Input::Inject({kind, position_, button_, scroll});
+  Inject(kind, scroll);
   step_frame_();
+}
+
+void Pointer::Inject(InputEvent::Kind kind, Vector2 scroll) {
+  Input::Inject({kind, position_, button_, scroll});
 }
 
 }  // namespace rivelane

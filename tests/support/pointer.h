@@ -40,11 +40,16 @@ class Pointer {
   void Drag(Spot from, Vector2 way, PointerButton button = PointerButton::Primary);
   // The same, but quick, and it lets go on the move.
   void Flick(Spot from, Vector2 way);
+  // Presses, and moves by `way` in even steps over the next `frames` frames, letting go in the
+  // frame of the last step, as a quick finger does.
+  void Swipe(Spot from, Vector2 way, int frames);
 
   void TurnWheel(Spot over, Vector2 notches);
 
  private:
   void Do(InputEvent::Kind kind, Vector2 scroll = {});
+  // Within the frame to come.
+  void Inject(InputEvent::Kind kind, Vector2 scroll = {});
 
   std::function<void()> step_frame_;
   Vector2 position_{};

@@ -28,7 +28,8 @@ void PageSnapper::GoToPage(int page) {
 }
 
 void PageSnapper::OnBeginDrag(const PointerEventData& event) {
-  if (event.button == PointerButton::Primary) Hold(event.position);
+  // From the press: a quick swipe may begin and end its drag in one frame, at one place.
+  if (event.button == PointerButton::Primary) Hold(event.pressPosition);
 }
 
 void PageSnapper::OnEndDrag(const PointerEventData& event) {

@@ -42,7 +42,7 @@ class PageSnapper : public Behaviour, public BeginDragHandler, public EndDragHan
  protected:
   // Where things were when the drag began.
   struct DragStart {
-    Vector2 pointer{};
+    Vector2 pointer{};  // At the press.
     Vector3 container{};
     int page = 0;
   };

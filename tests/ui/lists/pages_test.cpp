@@ -31,10 +31,15 @@ class PagesTest : public PanelTest {
     Show(fmt::format(R"({{"template": "Strip", "components": {{"{}": {{
       "pageStep": {}, "previousButton": "Previous", "nextButton": "Next"}}}}}})",
                      snapper, page_step));
-    Run(R"(
-      strip = panel:GetComponent(Engine.PageSnapper)
-      for page = 0, 4 do Engine.GameObject("Page" .. page, panel.transform:Find("Content")) end
-      if strip.Refresh then strip:Refresh() end)");
+    // A lobby strip reads its pages when told; the plain one as they are added.
+    Run(fmt::format(R"(
+      strip, lobby = panel:GetComponent(Engine.PageSnapper), {}
+      for page = 0, 4 do
+        local object = Engine.GameObject("Page" .. page, panel.transform:Find("Content"))
+        if not lobby then strip:AddPage(object) end
+      end
+      if lobby then strip:Refresh() end)",
+                    snapper != "PageSnapper"));
     Step();
   }
 
@@ -124,6 +129,28 @@ TEST_F(PagesTest, CashGameStripTurnsOnePageForAShortSwipeAndIsOnThePageItComesTo
   // The buttons turn from the page that it came to rest on.
   Get<Button>("Previous").Press();
   EXPECT_EQ(RestingPlace(), -200);
+}
+
+// The drag begins and ends within the frames of the flick, all of them shorter than a page.
+TEST_F(PagesTest, QuickFlickTurnsOnePageTheWayTheFingerMovedHoweverFewFramesItSpans) {
+  for (const char* snapper : {"CashGameScrollSnap"}) {
+    ShowStrip(snapper);
+    const float width = Run("return strip.pageWidth").As<float>();
+    for (const int start : {1, 2, 3}) {
+      for (const float way : {-60.0F, -150.0F, 60.0F, 150.0F}) {
+        for (const int frames : {1, 2}) {
+          SCOPED_TRACE(
+              fmt::format("{} from page {} by {} in {} frames", snapper, start, way, frames));
+          Run(fmt::format("strip:GoToPage({})", start));
+          RestingPlace();
+          pointer_.Swipe(panel_, {way, 0}, frames);
+          const int page = start + (way < 0 ? 1 : -1);
+          EXPECT_NEAR(RestingPlace(), -width * static_cast<float>(page), 0.01);
+          EXPECT_EQ(Run("return strip.currentPage").As<int>(), page);
+        }
+      }
+    }
+  }
 }
 
 TEST_F(PagesTest, SitAndGoStripSnapsAndKeepsItsPageWhenEnabledAgain) {
