@@ -106,6 +106,7 @@ void TopPlayerHOFPopup::SetUp() {
   HeaderTransform = GOHelper::Find(*this, "Header", true);
   HeaderBtn = GOHelper::Get<Button>(HeaderTransform, "Button");
   HeaderBtn->onClick.AddListener(*this, [this] { ShowPreviousTopPlayerView(); });
+  NoRankingText = GOHelper::Find(HeaderTransform, "Text_NoRanking", true);
 
   PreviousTopPlayersView =
       GOHelper::Get<rivelane::PreviousTopPlayersView>(*this, "PreviousTopPlayersView");
@@ -130,6 +131,7 @@ Routine TopPlayerHOFPopup::ShowTopPlayerViewInternal(int seasonId) {
   co_yield WaitForSeconds(kSlideLeadSeconds);
 
   Guarded([&] { SetHeader(seasonId); });
+  GOHelper::SetActive(NoRankingText, false);
   Slide(*HeaderTransform, 0);
 
   const auto ranking = MakeShared<Ranking>();
@@ -144,8 +146,14 @@ Routine TopPlayerHOFPopup::ShowTopPlayerViewInternal(int seasonId) {
     co_yield fetch;
     is_read = answer->ReadFetched();
   }
-  // Whatever fails, the player must get the back button.
-  if (is_read) Guarded([&] { TopPlayerHOFScrollView->UpdateDatas(std::move(*ranking)); });
+  // Whatever fails, the player must get the back button. Under this season's name, no other
+  // season's rows may stay, nor come back when the list is dragged.
+  if (is_read) {
+    Guarded([&] { TopPlayerHOFScrollView->UpdateDatas(std::move(*ranking)); });
+  } else {
+    TopPlayerHOFScrollView->SetCellData({});
+    GOHelper::SetActive(NoRankingText, true);
+  }
   co_yield WaitForSeconds(kRankingSettleSeconds);
 
   HeaderBtn->SetInteractable(true);

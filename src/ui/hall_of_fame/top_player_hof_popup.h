@@ -40,6 +40,9 @@ class TopPlayerHOFPopup final : public Behaviour {
   Ref<CanvasGroup> TopPlayerHOFScrollViewCanvasGroup;
   Ref<Transform> HeaderTransform;
   Ref<Button> HeaderBtn;
+  // In place of a ranking that did not come, or could not be read. It comes and goes with the
+  // header, which names the season. A template without it is logged, and still works.
+  Ref<Transform> NoRankingText;
 };
 
 }  // namespace rivelane

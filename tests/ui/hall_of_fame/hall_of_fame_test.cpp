@@ -360,40 +360,59 @@ TEST_F(HallOfFameTest, APopupWithoutItsCloseButtonClosesAtOnce) {
   EXPECT_THAT(TakeLogged(LogType::Error), Mention("[Button_Close]", "NullReferenceError"));
 }
 
-TEST_F(HallOfFameTest, AnUnreadableRankingIsNotKeptAndThePlayerCanGoBackAndTryAgain) {
+// Whether it is the first ranking of the popup or not, the list shows no other season's rows under
+// the name of the season chosen, not even after a drag, and says why it is empty.
+TEST_F(HallOfFameTest, AnUnreadableRankingIsNotKeptAndTheListSaysSo) {
   OpenWith({Season(202412), Season(202411)});
-  server_.Serve("/202411", {.body = RankingAnswer({Player(10, 0, "Ada")})});
-  Choose(1, 202411);
-  StepSeconds(2.1);
-  pointer_.Click(Part("Header/Button"));
-  StepSeconds(0.7);
+  server_.Serve("/202412", {.body = RankingAnswer(std::vector<Json>(12, Player(1, 1, "Dalia")))});
+  const auto leave = [this] {
+    pointer_.Click(Part("Header/Button"));
+    StepSeconds(0.7);
+  };
+  const auto line = [] {
+    const Ref<Transform> text = GOHelper::Find(ThePopup(), "Header/Text_NoRanking");
+    if (!text || !text->GetGameObject().IsActiveInHierarchy()) return std::string();
+    return text->GetComponent<Text>()->GetText();
+  };
 
   const std::string unreadable[] = {
       RankingAnswer({Json{{"nickname", 5}}}),
       // A server that has lost the season's players: not a season without them.
       R"({"get_top_player_symbols_res": {"hall_of_fame_list": null}})",
+      "",
   };
   for (const std::string& answer : unreadable) {
     SCOPED_TRACE(answer);
-    server_.Serve("/202412", {.body = answer});
-    pointer_.Click(SeasonList()->GetCellTransform(0));
+    server_.Serve("/202411", {.body = answer});
+    pointer_.Click(SeasonList()->GetCellTransform(1));
     StepSeconds(0.15);
     Texts logged;
     ASSERT_TRUE(StepUntil([&] { return !(logged = TakeLogged(LogType::Error)).empty(); }));
     EXPECT_THAT(logged, Mention(answer, "FormatError"));
     StepSeconds(2.1);
-    EXPECT_FALSE(PlayerPrefs::HasKey("202412_RankingHallOfFame"));
-    EXPECT_EQ(RankingList()->CellDataCount(), 2);  // The last season's title and champion.
-    pointer_.Click(Part("Header/Button"));
-    StepSeconds(0.7);
+    EXPECT_FALSE(PlayerPrefs::HasKey("202411_RankingHallOfFame"));
+    EXPECT_EQ(Part("Header/Text_Season")->GetComponent<Text>()->GetText(), "Best of November 2024");
+    EXPECT_EQ(line(), "Try again later");
+    pointer_.Drag(Spot(360, 100), {0, 800});
+    StepSeconds(0.5);
+    EXPECT_THAT(Shown(RankingList()), ElementsAre());
+    if (answer.empty()) Screenshot("hall_of_fame_unreadable_ranking");
+
+    leave();
+    Choose(0, 202412);
+    StepSeconds(2.1);
+    EXPECT_EQ(line(), "");
+    EXPECT_THAT(Shown(RankingList()), testing::Contains("Dalia|$1,200,000"));
+    leave();
   }
 
-  server_.Serve("/202412",
+  server_.Serve("/202411",
                 {.body = RankingAnswer({Json{{"game_type", 1}, {"photo_url", nullptr}}})});
   Run("Symbols.GetSymbolIDFromSeasonID = nil");
-  Choose(0, 202412);
+  Choose(1, 202411);
   EXPECT_THAT(TakeLogged(LogType::Error), Mention("GetSymbolIDFromSeasonID"));
   EXPECT_THAT(Shown(RankingList()), ElementsAre("Champions", "Cash games", "$0"));
+  EXPECT_EQ(line(), "");
 }
 
 TEST_F(HallOfFameTest, ClosingInTheMiddleOfASlideAndARequestIsHarmless) {
