@@ -43,21 +43,19 @@ void ReadField(const Json& record, const char* key, T& field) {
   value.get_to(field);
 }
 
-// A null has no elements.
+// A missing list has no elements. A null must not pass for an empty list: both answers are kept
+// for good, and a server that has lost a list has not emptied it.
 const Json& ListIn(const Json& record, const char* key) {
   const Json& list = MemberOf(record, key);
-  if (list.is_array() || list.is_null()) return list;
-  throw FormatError(fmt::format("\"{}\" is no array", key));
+  if (list.is_array() || !record.contains(key)) return list;
+  throw FormatError(fmt::format("\"{}\" is {}", key, list.is_null() ? "null" : "no array"));
 }
 
-// The server also answers with errors, and those must not pass for an empty list. Nor may a null:
-// both answers are kept for good, and a server that has lost a list has not emptied it.
+// The server also answers with errors, and those must not pass for an empty list.
 const Json& ListOfAnswer(const Json& answer, const char* envelope, const char* key) {
   const Json& body = MemberOf(answer, envelope);
   if (!body.contains(key)) throw FormatError(fmt::format("there is no \"{}.{}\"", envelope, key));
-  const Json& list = ListIn(body, key);
-  if (list.is_null()) throw FormatError(fmt::format("\"{}.{}\" is null", envelope, key));
-  return list;
+  return ListIn(body, key);
 }
 
 Ranking ReadPlayers(const Json& list) {

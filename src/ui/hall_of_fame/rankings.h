@@ -39,9 +39,10 @@ struct RankingHallOfFameTopPlayers {
 using Seasons = std::vector<RankingHallOfFameTopPlayers>;
 using Ranking = std::vector<RankingHallOfFame>;
 
-// These throw unless the text is such an answer, with its list (a null is none), and each value is
-// of its field's kind. Within the list, a missing key or a null leaves the default. A season whose
-// id is too short to hold a month is logged and left out.
+// These throw unless the text is such an answer, with its list, and each value is of its field's
+// kind. A null is no list, not even a season's champions; a season without their key has none.
+// Within a record, a missing key or a null leaves the default. A season whose id is too short to
+// hold a month is logged and left out.
 Seasons ParseSeasons(std::string_view answer);
 Ranking ParseRanking(std::string_view answer);
 

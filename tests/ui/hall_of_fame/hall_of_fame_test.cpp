@@ -301,6 +301,7 @@ TEST_F(HallOfFameTest, AnUnreadableListOfSeasonsIsNeverKept) {
       // An error, or a server that has lost the list, but never a list without seasons.
       "null",
       R"({"get_ranking_previous_top_players_res": {"hall_of_fame_top_players": null}})",
+      SeasonsAnswer({Season(202412), Json{{"season_id", 202411}, {"hall_of_fame_list", nullptr}}}),
   };
   for (const std::string& answer : unreadable) {
     SCOPED_TRACE(answer);
