@@ -166,6 +166,9 @@ INSTANTIATE_TEST_SUITE_P(PhoneSizes, ExampleOnScreenTest,
 TEST_F(ExampleTest, TheHallOfFameShowsASeasonWithPhotosFromTheServer) {
   ASSERT_TRUE(GoToLobby());
   ASSERT_TRUE(Click("Lobby/HallOfFame"));
+  ASSERT_TRUE(HurryUntilSeen("Season_Unit(Clone)/Button"));
+  StepSeconds(1);
+  Screenshot("example_hall_of_fame_seasons");
   ASSERT_TRUE(Click("Season_Unit(Clone)/Button"));
   ASSERT_TRUE(HurryUntilSeen("Text_username_roller"));
   EXPECT_EQ(TextAt("Header/Text_Season"), "March 2025");

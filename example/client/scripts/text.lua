@@ -17,7 +17,7 @@ add(360, "quit", "Quit the game?", "هل تريد الخروج من اللعبة
 add(51156, "points", "points", "نقطة", "分")
 add(51166, "season_header", "{1} {0}", "{1} {0}", "{0}年{1}")
 add(51188, "season", "{1}\n{0}", "{1}\n{0}", "{0}年{1}")
-add(51189, "year", "▲ {0}", "▲ {0}", "▲ {0}年") -- It stands below its seasons.
+add(51189, "year", "▼ {0}", "▼ {0}", "▼ {0}年") -- It stands above its seasons.
 for month, names in ipairs {
   { "January", "يناير" }, { "February", "فبراير" }, { "March", "مارس" }, { "April", "أبريل" },
   { "May", "مايو" }, { "June", "يونيو" }, { "July", "يوليو" }, { "August", "أغسطس" },
