@@ -28,8 +28,9 @@ constexpr double maxTimeOut = 8;  // Real seconds that an awaited send waits.
 
 struct SocketState {
   Shared<WebSocket> connection;
-  // Attempts begun so far. A newer attempt ends an older one even when it has made no connection.
-  std::uint64_t attempts = 0;
+  // Attempts begun and closes asked for. Either ends the attempt that is running, even one that has
+  // made no connection, so that it neither tries again nor leaves a connection behind.
+  std::uint64_t turns = 0;
   std::int32_t taskId = 128;
   std::map<std::int32_t, Shared<Socket::Completion>> WaitTasks;
   std::vector<Shared<Socket::Completion>> CompletionPool;
@@ -66,7 +67,7 @@ struct Attempt {
     const Shared<WebSocket> own = connection.lock();
     return own && own == State().connection;
   }
-  bool IsReplaced() const { return number != State().attempts; }
+  bool IsOvertaken() const { return number != State().turns; }
 
   std::uint64_t number = 0;
   std::weak_ptr<WebSocket> connection;
@@ -74,14 +75,14 @@ struct Attempt {
   bool failed = false;
 };
 
-enum class Outcome { Failed, Opened, Replaced };
+enum class Outcome { Failed, Opened, Overtaken };
 
 Shared<Attempt> ReplaceConnection(const std::string& address, const std::string& path_and_query) {
   Shared<WebSocket>& connection = State().connection;
   if (connection) std::exchange(connection, nullptr)->Close();
 
   auto attempt = MakeShared<Attempt>();
-  attempt->number = ++State().attempts;
+  attempt->number = ++State().turns;
   const auto on_failure = [attempt](const std::string& message) {
     attempt->failed = true;
     Debug::LogError("Connected FAILED! ex::" + message);
@@ -115,8 +116,8 @@ Routine ConnectOnce(std::string address, std::string path_and_query, Shared<Outc
   }
   if (attempt->opened) {
     *outcome = Outcome::Opened;
-  } else if (attempt->IsReplaced()) {
-    *outcome = Outcome::Replaced;
+  } else if (attempt->IsOvertaken()) {
+    *outcome = Outcome::Overtaken;
   } else {
     *outcome = Outcome::Failed;
     Socket::Close();
@@ -163,6 +164,7 @@ bool Socket::IsOpen() { return State().connection && State().connection->IsOpen(
 
 bool Socket::Close() {
   Debug::Log("Socket Close");
+  ++State().turns;
   if (const auto ws = std::exchange(State().connection, nullptr)) ws->Close();
   return true;
 }

@@ -32,6 +32,7 @@ class Socket {
   static Routine Connect(std::string address, std::string pathAndQuery);
 
   static bool IsOpen();
+  // Also ends an Open or Connect that is running, which then makes no further attempt.
   static bool Close();
 
   // Throws unless the connection is open.

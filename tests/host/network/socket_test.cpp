@@ -192,6 +192,27 @@ TEST_F(SocketTest, ANewerAttemptThatFailsAtOnceStillStopsTheOlderOne) {
   }
 }
 
+// As when the player leaves the table or logs out while the socket connects: the routine ends
+// there, and nothing connects behind the player's back once the server would answer.
+TEST_F(SocketTest, ACloseWhileConnectingEndsTheAttemptsForGood) {
+  for (const char* call : {"Socket.Open(ws)", "Socket.Connect(ws, 'ws/game')"}) {
+    server_.ForgetRequests();
+    server_.Hold(kGame);
+    Run("frames = {}");
+    Start(fmt::format("coroutine.yield({})", call));
+    ASSERT_TRUE(StepUntilRequests(1)) << call;
+    server_.RouteSocket(kGame, {.on_open = [](const Peer& peer) { peer.SendBinary("welcome"); }});
+
+    Run("expect(Socket.Close(), true)");
+    ASSERT_TRUE(StepUntil("done")) << call;
+    StepSeconds(3);
+    Run("expect(Socket.IsOpen(), false) expect(Socket.GetSocket(), nil) expect(frames, {})");
+    EXPECT_EQ(server_.Requests().size(), 1U) << call;
+    EXPECT_THAT(TakeLogged(LogType::Log), Mention("Socket Close")) << call;
+  }
+  Open();
+}
+
 TEST_F(SocketTest, TriesFiveTimesAndThenWorksAgain) {
   for (const std::string& url : {LoopbackServer().SocketUrl(), server_.SocketUrl("/missing/"),
                                  server_.Url(), std::string("no address")}) {
