@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
+
+#include <fmt/format.h>
 
 #include "base/errors.h"
 #include "base/strings.h"
@@ -33,6 +36,14 @@ Cards GetCards(std::string_view text) {
   return cards;
 }
 
+// The first piece that is not a card, if any. An empty piece, from a blank too many, is none.
+std::optional<std::string_view> StrayPiece(std::string_view text) {
+  for (const std::string_view piece : Split(text, " ")) {
+    if (!piece.empty() && ParseCard(piece) < 0) return piece;
+  }
+  return std::nullopt;
+}
+
 OmahaHand BestHand(const Cards& hole, const Cards& board) {
   if (hole.size() < kHoleSize) throw OutOfRangeError("an Omaha hand needs four hole cards");
   if (!board.empty() && board.size() < kFlopSize) {
@@ -61,8 +72,16 @@ OmahaHand BestOmahaHand(std::string_view hole, std::string_view board) {
 
 void OmahaOdds(std::span<const std::string> holes, std::string_view board, std::string_view dead,
                Counters wins, Counters ties, Counters losses, std::int64_t& total) {
-  std::vector<Cards> hole_cards(holes.size());
-  std::ranges::transform(holes, hole_cards.begin(), GetCards);
+  // Here a piece that is no card would not only count for nothing in the hand: the card meant
+  // there would stay in the deck, to be dealt as the next one.
+  std::vector<Cards> hole_cards;
+  for (const std::string& hole : holes) {
+    if (StrayPiece(hole)) throw ArgumentError("There must be four hole cards.");
+    hole_cards.push_back(GetCards(hole));
+  }
+  if (const auto piece = StrayPiece(board)) {
+    throw ArgumentError(fmt::format("{} on the board is no card.", *piece));
+  }
   Cards next_board = GetCards(board);
   CardSet known = 0;
   for (const Cards& hole : hole_cards) {
@@ -70,7 +89,7 @@ void OmahaOdds(std::span<const std::string> holes, std::string_view board, std::
   }
   for (const CardSet card : next_board) AddDistinct(known, card);
 
-  CardSet seen = ParseHand(dead) | ParseHand(board);
+  CardSet seen = ParseHand(dead) | ParseHand(board) | (known & kDeck);
   for (const std::string& hole : holes) seen |= ParseHand(hole);
   if (seen == kDeck) return;
   next_board.emplace_back();

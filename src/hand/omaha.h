@@ -25,7 +25,8 @@ OmahaHand BestOmahaHand(std::string_view hole, std::string_view board);
 
 // Like HandOdds, but only one card ahead: each unseen card in turn is laid after the board. The
 // counts are added to the counters, of which there must be one for each hole. A card named twice
-// among the holes and the board throws ArgumentError; a dead card may repeat any.
+// among the holes and the board throws ArgumentError, as does a piece of either that is no card; a
+// dead card may repeat any.
 void OmahaOdds(std::span<const std::string> holes, std::string_view board, std::string_view dead,
                Counters wins, Counters ties, Counters losses, std::int64_t& total);
 

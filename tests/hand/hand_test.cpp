@@ -164,6 +164,23 @@ TEST_F(HandTest, OddsComeAsWinsLossesTiesAndTotal) {
   )lua");
 }
 
+// A piece that is no card would leave the card meant there in the deck, to be dealt as the next
+// one.
+TEST_F(HandTest, OmahaOddsRefuseAPieceThatIsNoCard) {
+  Run(R"lua(
+    local other, flop = "2c 3c 4c 5c", "7d 8h 9s"
+    for _, case in ipairs{
+      {"four hole cards", {"Xx As Ks Qd", other}, flop},
+      {"four hole cards", {other, "As Ks Qd 1x"}, flop},
+      {"four hole cards", {"Xx As Ks Qd", "Xx Ah Kh Qh"}, flop},
+      {"Xx on the board", {"As Ks Qd Jd", other}, "7d Xx 8h 9s"},
+      {"Xx on the board", {"As Ks Qd Jd", other}, "7d 8h 9s Xx"},
+    } do
+      expect_error(case[1], HoldemHand.GetOmahaHandOdds, case[2], case[3], "")
+    end
+  )lua");
+}
+
 TEST_F(HandTest, ACardNamedTwiceAmongThePocketsAndTheBoardIsRefused) {
   Run(R"lua(
     local omaha = "Ah Ad Kc Qd"
