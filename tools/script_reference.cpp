@@ -256,21 +256,32 @@ class Reference {
                      {"self: " + owner.name}, overload.variadic);
   }
 
+  // What a field's line says after its type.
+  static std::string Remark(std::string_view access, std::string_view note) {
+    if (access.empty() && note.empty()) return "";
+    if (access.empty() || note.empty()) return fmt::format(" # {}{}", access, note);
+    return fmt::format(" # {}. {}", access, note);
+  }
+
   std::string Fields(const Type& type, Scope scope) {
     std::string text;
     for (const Member& member : type.members) {
       if (member.scope != scope || !member.for_scripts) continue;
       const std::string owner = fmt::format("{}.{}", type.name, member.name);
       for (const Overload& overload : member.overloads) {
+        // A method's note goes on its first overload alone.
+        const bool first = &overload == &member.overloads.front();
         text +=
-            fmt::format("---@field {} {}\n", member.name, Signature(overload, type, scope, owner));
+            fmt::format("---@field {} {}{}\n", member.name, Signature(overload, type, scope, owner),
+                        Remark("", first ? member.note : ""));
       }
       if (member.IsMethod()) continue;
       text += fmt::format("---@field {} {}{}\n", member.name,
                           Spell(member.GetShape(), Use::Result, {member.names, owner}),
-                          !member.setter  ? " # read-only"
-                          : member.getter ? ""
-                                          : " # write-only");
+                          Remark(!member.setter  ? "read-only"
+                                 : member.getter ? ""
+                                                 : "write-only",
+                                 member.note));
     }
     return text;
   }

@@ -3579,7 +3579,7 @@ StatusBarManager = {}
 
 ---@class Store.Class: Class
 ---@field Initialize fun()
----@field Purchase fun(id: string, payload: string?, callback: (fun(success: boolean, product: Device.Product?, reason: Device.PurchaseFailure))?)
+---@field Purchase fun(id: string, payload: string?, callback: (fun(success: boolean, product: Device.Product?, reason: Device.PurchaseFailure))?) # The store holds one callback: a second Purchase before the first has answered takes its place and hears the next result, whichever product it is for, and the first hears none. Every purchase that goes through still reaches PendingItems.
 ---@field ConfirmPendingPurchase fun(id: string)
 ---@field GetItemPrice fun(id: string): string
 ---@field GetItemProduct fun(id: string): Device.Product?

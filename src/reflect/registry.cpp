@@ -117,11 +117,18 @@ void MemberList::NameLast(std::string_view names) {
   }
 }
 
+void MemberList::NoteLast(std::string_view note) {
+  if (!last_member_)
+    throw ArgumentError(fmt::format("{} has a note before any member", type_.name));
+  last_member_->note = note;
+}
+
 void MemberList::AddConstructor(Overload overload) {
   type_.constructors.push_back(std::move(overload));
   last_overload_ = &type_.constructors.back();
   last_skipped_ = 0;
   last_property_ = nullptr;
+  last_member_ = nullptr;
   last_name_ = type_.name;
 }
 
@@ -137,6 +144,7 @@ void MemberList::AddMethod(std::string_view name, Scope scope, Use use, Overload
   last_overload_ = &member->overloads.back();
   last_skipped_ = scope == Scope::Instance ? 1 : 0;
   last_property_ = nullptr;
+  last_member_ = &*member;
   last_name_ = fmt::format("{}.{}", type_.name, name);
 }
 
@@ -153,7 +161,7 @@ void MemberList::AddProperty(std::string_view name, Scope scope, Use use,
                            .getter = std::move(getter),
                            .setter = std::move(setter)});
   last_overload_ = nullptr;
-  last_property_ = &type_.members.back();
+  last_property_ = last_member_ = &type_.members.back();
   last_name_ = fmt::format("{}.{}", type_.name, name);
 }
 

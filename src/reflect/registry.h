@@ -52,6 +52,7 @@ class MemberList {
                    std::optional<Overload> setter);
   void AddConstructor(Overload overload);
   void NameLast(std::string_view names);
+  void NoteLast(std::string_view note);
 
   Type& type_;
 
@@ -60,6 +61,7 @@ class MemberList {
   Overload* last_overload_ = nullptr;
   std::size_t last_skipped_ = 0;  // The object, which an instance method's parameters start with.
   Member* last_property_ = nullptr;
+  Member* last_member_ = nullptr;  // What NoteLast notes: a method or a property.
   std::string last_name_;
 };
 
@@ -154,6 +156,13 @@ class Description : detail::MemberList {
   // holds a function, they name that function's parameters.
   Description& Names(std::string_view names) {
     NameLast(names);
+    return *this;
+  }
+
+  // What the reference says of the member described just before, for what its signature cannot
+  // tell and an author would not guess: .Function("Purchase", ...).Note("One callback waits.").
+  Description& Note(std::string_view text) {
+    NoteLast(text);
     return *this;
   }
 

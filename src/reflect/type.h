@@ -79,6 +79,7 @@ struct Member {
   std::optional<Overload> getter;
   std::optional<Overload> setter;
   std::vector<ParameterName> names;  // Of a property that holds a function: that function's.
+  std::string note;                  // For the reference; empty for most.
 };
 
 // The elements of a boxed list or map. Keys and values have been converted to their types.

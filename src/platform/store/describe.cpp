@@ -44,6 +44,10 @@ void DescribeStore(Registry& registry) {
       .Function("Initialize", Store::Initialize)
       .Function("Purchase", Store::Purchase)
       .Names("id, payload, callback(success, product, reason)")
+      .Note(
+          "The store holds one callback: a second Purchase before the first has answered takes "
+          "its place and hears the next result, whichever product it is for, and the first "
+          "hears none. Every purchase that goes through still reaches PendingItems.")
       .Function("ConfirmPendingPurchase", Store::ConfirmPendingPurchase)
       .Names("id")
       .Function("GetItemPrice", Store::GetItemPrice)
