@@ -24,6 +24,7 @@
 #include "foundation/crash/crash_report_system.h"
 #include "foundation/crash/crash_report_xml.h"
 #include "foundation/crash/recent_messages.h"
+#include "foundation/crash/record_budget.h"
 #include "foundation/crash/screenshot.h"
 #include "foundation/debug.h"
 #include "host/network/config.h"
@@ -222,10 +223,44 @@ TEST(RecentMessages, ForgetsAMessageAfterAMinuteOrOnceTooManyHaveCome) {
   EXPECT_TRUE(recent.Contains(fmt::format("message {}", RecentMessages::kMaxRemembered), 100));
 }
 
+// Most failures name a counter or an id, so that no two are alike. Whatever their texts, a failure
+// in every frame makes a few records a minute, and fewer pictures; the next record counts the rest.
+TEST_F(CrashReportTest, AFailureWithNewTextEachFrameMakesFewRecordsAndPictures) {
+  LoopbackServer logger;
+  logger.Serve(kLoggerPath, {});
+  UseLogger(logger.Url());
+  GetEngine();
+  Screen::Open({.width = 16, .height = 16, .headless = true});
+  constexpr int kFrames = 8 * 60;
+  for (int frame = 0; frame < kFrames; ++frame) Fail(fmt::format("frame {}", frame));
+  StepSeconds(0.2);
+  ASSERT_TRUE(StepUntil([&] { return Stored().empty(); }));
+
+  const auto requests = logger.Requests();
+  ASSERT_EQ(requests.size(), RecordBudget::kMaxRecords);
+  EXPECT_EQ(std::ranges::count_if(requests,
+                                  [](const auto& request) {
+                                    return rivelane::Contains(request.body, "&screenshot=");
+                                  }),
+            1);  // At most one every few seconds, and the records came in a burst.
+  EXPECT_THAT(requests.back().body, HasSubstr(fmt::format("&log=frame%20{}&", 9)));
+
+  StepSeconds(60);
+  Fail("a minute later");
+  ASSERT_THAT(StoredMessages(), ElementsAre("a minute later"));
+  EXPECT_THAT(Stored()[0].m_stack,
+              testing::StartsWith(fmt::format("{} failures were not recorded before this one\n",
+                                              kFrames - RecordBudget::kMaxRecords)));
+}
+
 TEST_F(CrashReportTest, KeepsTheNewestRecordsAndOnlyTheirScreenshots) {
   GetEngine();
   Screen::Open({.width = 16, .height = 16, .headless = true});
-  for (int i = 1; i <= 60; ++i) Fail(fmt::format("failure {}", i));
+  // Far enough apart for each to be recorded with its screenshot.
+  for (int i = 1; i <= 60; ++i) {
+    Fail(fmt::format("failure {}", i));
+    StepSeconds(RecordBudget::kWindow / RecordBudget::kMaxRecords);
+  }
 
   const auto records = Stored();
   ASSERT_THAT(records, SizeIs(CrashReportInfoList::kMaxRecords));

@@ -120,15 +120,16 @@ bool CrashReportSystem::CheckFilter(std::string_view message) {
 
 void CrashReportSystem::HandleLog(const std::string& message, const std::string& stack,
                                   LogType type) {
-  if ((type == LogType::Error || type == LogType::Exception) && Accept(message, m_lastLogString)) {
-    Record(NewRecord(message, stack, type), "");
+  if (type != LogType::Error && type != LogType::Exception) return;
+  if (const auto held_back = Accept(message, m_lastLogString)) {
+    Record(NewRecord(message, stack, type), "", *held_back);
   }
 }
 
 void CrashReportSystem::NoReturnLog(const std::string& message, const std::string& stack,
                                     LogType type) {
-  if (Accept(message, m_lastNoReturnLogString)) {
-    Record(NewRecord(message, stack, type), PlayerPrefs::GetString("ulUserID", "0"));
+  if (const auto held_back = Accept(message, m_lastNoReturnLogString)) {
+    Record(NewRecord(message, stack, type), PlayerPrefs::GetString("ulUserID", "0"), *held_back);
   }
 }
 
@@ -189,19 +190,24 @@ void CrashReportSystem::UpdateLastResort() {
 }
 
 // Not only the last message: two failures that take turns, frame after frame, would each be new.
-// The store forgets a message once it is delivered, the recent ones a minute later.
-bool CrashReportSystem::Accept(const std::string& message, std::string& last_message) {
+// The store forgets a message once it is delivered, the recent ones a minute later. Only what would
+// have been recorded counts against the budget.
+std::optional<int> CrashReportSystem::Accept(const std::string& message,
+                                             std::string& last_message) {
   const double now = Time::RealtimeSinceStartup();
   if (CheckFilter(message) || message == last_message || m_bHandling ||
       recent_.Contains(message, now) || m_infoList.Contains(message)) {
-    return false;
+    return std::nullopt;
   }
+  const auto held_back = budget_.TakeRecord(now);
+  if (!held_back) return std::nullopt;
   last_message = message;
   recent_.Add(message, now);
-  return true;
+  return held_back;
 }
 
-void CrashReportSystem::Record(CrashReportInfo facts, const std::string& fallback_user_id) {
+void CrashReportSystem::Record(CrashReportInfo facts, const std::string& fallback_user_id,
+                               int held_back) {
   // When the routine lets go of `handling`, however it ends and even if it never starts, the flag
   // is cleared.
   m_bHandling = true;
@@ -211,22 +217,30 @@ void CrashReportSystem::Record(CrashReportInfo facts, const std::string& fallbac
                        .value_or(ParseUserId(fallback_user_id).value_or(facts.m_pkLand));
   facts.m_serverType = GetServerType();
   facts.m_appVer = sources_.version();
+  // In the stack, so that the message stays the same for a logger that groups by it.
+  if (held_back > 0) {
+    facts.m_stack.insert(0, Format("{0} failures were not recorded before this one\n", held_back));
+  }
 
   const auto record = std::make_shared<CrashReportInfo>(std::move(facts));
   m_infoList.AddItem(record);
   // Now, since the process may not live to the end of the frame.
   m_infoList.Save();
-  StartCoroutine(coMakeScreenShot(record, handling));
+  const bool with_screenshot = budget_.TakeScreenshot(Time::RealtimeSinceStartup());
+  StartCoroutine(coMakeScreenShot(record, handling, with_screenshot));
 }
 
-Routine CrashReportSystem::coMakeScreenShot(CrashReportInfoList::Record record, Handling handling) {
+Routine CrashReportSystem::coMakeScreenShot(CrashReportInfoList::Record record, Handling handling,
+                                            bool with_screenshot) {
   co_yield WaitForEndOfFrame();
-  try {
-    const std::string path = SaveScreenshot(GetCrashFolder(), sources_.user_id());
-    m_infoList.Locked([&] { record->m_imgPath = path; });
-    m_infoList.Save();
-  } catch (const std::exception&) {
-    // The record goes without one.
+  if (with_screenshot) {
+    try {
+      const std::string path = SaveScreenshot(GetCrashFolder(), sources_.user_id());
+      m_infoList.Locked([&] { record->m_imgPath = path; });
+      m_infoList.Save();
+    } catch (const std::exception&) {
+      // The record goes without one.
+    }
   }
   handling.reset();
   StartCoroutine(coSendingStart(kSendingGap));

@@ -1,6 +1,7 @@
 // Turns failures into crash records, keeps them on the device with a screenshot, and wakes the
 // sender. It hears of logged exceptions, of Debug::SendCrashReportLog, and of an exception that
-// ends the process. One report is recorded at a time: another in the same frame is dropped.
+// ends the process. One report is recorded at a time: another in the same frame is dropped. Past
+// the RecordBudget, failures are only counted, and the next record says how many there were.
 #pragma once
 
 #include <atomic>
@@ -16,6 +17,7 @@
 #include "foundation/crash/crash_report_info_list.h"
 #include "foundation/crash/crash_report_sender.h"
 #include "foundation/crash/recent_messages.h"
+#include "foundation/crash/record_budget.h"
 
 namespace rivelane {
 
@@ -62,10 +64,12 @@ class CrashReportSystem final : public Behaviour {
   void OnDestroy() override;
 
   void UpdateLastResort();
-  bool Accept(const std::string& message, std::string& last_message);
-  void Record(CrashReportInfo facts, const std::string& fallback_user_id);
+  // Nothing if the message is not to be recorded; else how many failures were held back before it.
+  std::optional<int> Accept(const std::string& message, std::string& last_message);
+  void Record(CrashReportInfo facts, const std::string& fallback_user_id, int held_back);
 
-  Routine coMakeScreenShot(CrashReportInfoList::Record record, Handling handling);
+  Routine coMakeScreenShot(CrashReportInfoList::Record record, Handling handling,
+                           bool with_screenshot);
   Routine coSendingStart(float gap);
 
   static inline Ref<CrashReportSystem> s_instance;
@@ -75,6 +79,7 @@ class CrashReportSystem final : public Behaviour {
   std::string m_lastLogString;
   std::string m_lastNoReturnLogString;
   RecentMessages recent_;  // Of both kinds.
+  RecordBudget budget_;    // Of both kinds.
   std::optional<Log::Listeners::Id> listening_;
   CrashReportInfoList m_infoList;
   CrashReportSender sender_{m_infoList, m_bHandling};
