@@ -107,6 +107,11 @@ void RecyclingList::OnCreate() {
   Transform& content = Content();
   content.SetAnchorMin(Axis().AnchorMin());
   content.SetAnchorMax(Axis().AnchorMax());
+  // Its place is that of its pivot: at the starting edge, where the cells hang, the place of what
+  // is near the start is exact however long the content is.
+  Vector2 pivot = content.GetPivot();
+  pivot[Axis().index] = Axis().AnchorMin()[Axis().index];
+  content.SetPivot(pivot);
   content.SetAnchoredPosition({0, 0});
   content.SetSizeDelta({0, 0});
   scrollRect->onValueChanged.AddListener(*this, [this](Vector2 pos) { OnScrolled(pos); });

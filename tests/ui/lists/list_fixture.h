@@ -32,17 +32,20 @@ class ListTest : public PanelTest {
  protected:
   static constexpr float kView = 400;
 
-  void ShowList(bool horizontal = false, bool reverse = false) {
+  // The content's pivot is the template's to set, and any will do.
+  void ShowList(bool horizontal = false, bool reverse = false, Vector2 pivot = {0, 1}) {
     Show(fmt::format(R"({{
       "components": {{"Transform": {{"sizeDelta": [400, 400]}}, "Image": {{}}, "RectMask": {{}},
         "ScrollRect": {{"content": "Content", "horizontal": {0}, "vertical": {1}}},
         "LuaInfinityScroll": {{"scrollDirection": {2:d}, "scrollReverse": {3},
                               "defaultCellSize": 100}}}},
-      "children": [{{"name": "Content", "components": {{"Transform": {{"pivot": [0, 1]}}}}}}]}})",
-                     horizontal, !horizontal, horizontal, reverse));
+      "children": [{{"name": "Content", "components": {{"Transform": {{"pivot": [{4}, {5}]}}}}}}]}})",
+                     horizontal, !horizontal, horizontal, reverse, pivot.x, pivot.y));
     Run("list = panel:GetComponent(LuaInfinityScroll)");
   }
-  void ShowList(const ListWay& way) { ShowList(way.horizontal, way.reverse); }
+  void ShowList(const ListWay& way, Vector2 pivot = {0, 1}) {
+    ShowList(way.horizontal, way.reverse, pivot);
+  }
 
   LuaInfinityScroll& List() const { return Get<LuaInfinityScroll>(); }
   float Y() const { return Place("Content").GetAnchoredPosition().y; }

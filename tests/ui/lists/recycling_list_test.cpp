@@ -85,28 +85,35 @@ TEST_F(RecyclingListTest, AFlingOfAnySpeedComesToRestShown) {
   }
 }
 
-// Far down a long list, each cell is placed from its own index, so rounding does not add up.
-TEST_F(RecyclingListTest, ALongListShowsTheRightItemsAtItsMiddleAndItsEnd) {
+// Far down a long list, each cell is placed from its own index, so rounding does not add up. Near
+// the start, where 32-bit numbers still hold whole units, places are exact, whatever the content's
+// pivot: the list measures from its own starting edge.
+TEST_F(RecyclingListTest, ALongListShowsTheRightItemsAtItsStartMiddleAndEnd) {
   // Within the step of a 32-bit number there: 8 units at 10^8, 16 near the longest list's end.
   const struct {
     int count;
     float size;
     double tolerance;
   } kCases[] = {{1'000'000, 100, 8}, {1'278'000, 200, 16}};
+  const Vector2 kPivots[] = {{0, 1}, {0.5F, 0.5F}, {1, 0}};
   for (const ListWay& way : kListWays) {
-    for (const auto [count, size, tolerance] : kCases) {
-      SCOPED_TRACE(fmt::format("{}, {} items of {}", Describe(way), count, size));
-      ShowList(way);
-      Run(fmt::format("list.defaultCellSize = {}; list:UpdateItemCount({})", size, count));
-      const char* axis = way.horizontal ? "horizontal" : "vertical";
-      // Normalized positions run up and to the right.
-      const bool end_is_one = way.horizontal != way.reverse;
-      for (const float at : {0.5F, end_is_one ? 1.0F : 0.0F}) {
-        Run(fmt::format("list.ScrollRect.{}NormalizedPosition = {}", axis, at));
-        Frame(2);
-        EXPECT_THAT(Faults([size = size](int) { return size; }, tolerance), IsEmpty())
-            << "at " << at;
-        EXPECT_FALSE(Shown().empty());
+    for (const Vector2 pivot : kPivots) {
+      for (const auto [count, size, tolerance] : kCases) {
+        SCOPED_TRACE(fmt::format("{}, pivot ({}, {}), {} items of {}", Describe(way), pivot.x,
+                                 pivot.y, count, size));
+        ShowList(way, pivot);
+        Run(fmt::format("list.defaultCellSize = {}; list:UpdateItemCount({})", size, count));
+        const auto sized = [size = size](int) { return size; };
+        EXPECT_THAT(Faults(sized, 0.01), IsEmpty()) << "at the start";
+        const char* axis = way.horizontal ? "horizontal" : "vertical";
+        // Normalized positions run up and to the right.
+        const bool end_is_one = way.horizontal != way.reverse;
+        for (const float at : {0.5F, end_is_one ? 1.0F : 0.0F}) {
+          Run(fmt::format("list.ScrollRect.{}NormalizedPosition = {}", axis, at));
+          Frame(2);
+          EXPECT_THAT(Faults(sized, tolerance), IsEmpty()) << "at " << at;
+          EXPECT_FALSE(Shown().empty());
+        }
       }
     }
   }
