@@ -154,5 +154,58 @@ void SpringBackOfAMillionItemsOver100(benchmark::State& state) {
 }
 BENCHMARK(SpringBackOfAMillionItemsOver100)->Iterations(20);
 
+// Row 500,000 of a million and back, ten times, with a frame after each jump; against as many
+// frames of small steps. Both lists have a hook for the cells bound and one for the sizes, which
+// count their calls. At most 3, and the hooks run for about as many rows as the view shows.
+void FarJumpOver500000RowsAgainstAScrollStep(benchmark::State& state) {
+  constexpr int kJumps = 20;
+  constexpr int kFar = 500'000;
+  RunningProgram::Get();
+  LuaInfinityScroll& list = ListOf(1'000'000);
+  long updated = 0;
+  long sized = 0;
+  list.UpdatedCellFunc = [&](LuaInfinityScroll::Cell&) { ++updated; };
+  list.GetCellSizeFunc = [&](int) {
+    ++sized;
+    return Value(200.0);
+  };
+  list.UpdateItemCount(1'000'001);
+  Transform& content = *list.GetScrollRect()->content;
+  const auto jump = [&] {
+    for (int jump = 0; jump < kJumps; ++jump) {
+      list.Select(jump % 2 == 0 ? kFar : 0);
+      RunningProgram::Get().Step();
+    }
+  };
+  const auto step = [&] {
+    for (int step = 0; step < kJumps; ++step) {
+      content.SetAnchoredPosition({0, step % 2 == 0 ? 40.0F : 0.0F});
+      RunningProgram::Get().Step();
+    }
+  };
+  jump();
+  step();
+
+  long jumps = 0;
+  long updated_in_jumps = 0;
+  long sized_in_jumps = 0;
+  MeasureRatio(
+      state,
+      [&] {
+        const long updated_before = updated;
+        const long sized_before = sized;
+        jump();
+        jumps += kJumps;
+        updated_in_jumps += updated - updated_before;
+        sized_in_jumps += sized - sized_before;
+      },
+      step);
+  state.counters["updated_per_jump"] = static_cast<double>(updated_in_jumps) / jumps;
+  state.counters["sized_per_jump"] = static_cast<double>(sized_in_jumps) / jumps;
+  state.counters["cells"] = static_cast<double>(list.Cells().size());
+  Scene::DestroyImmediate(list.GetGameObject());
+}
+BENCHMARK(FarJumpOver500000RowsAgainstAScrollStep)->Iterations(10);
+
 }  // namespace
 }  // namespace rivelane

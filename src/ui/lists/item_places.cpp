@@ -1,5 +1,8 @@
 #include "ui/lists/item_places.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace rivelane {
 
 void ItemPlaces::Add(double pitch) {
@@ -17,6 +20,15 @@ void ItemPlaces::Add(double pitch) {
 
 double ItemPlaces::StartOf(int index) const {
   return starts_.empty() ? index * pitch_ : starts_[static_cast<std::size_t>(index)];
+}
+
+int ItemPlaces::IndexAt(double place) const {
+  if (!(place > 0) || count_ == 0) return 0;
+  if (starts_.empty()) {
+    return pitch_ > 0 ? static_cast<int>(std::min<double>(std::floor(place / pitch_), count_)) : 0;
+  }
+  const auto after = std::ranges::upper_bound(starts_, place);
+  return static_cast<int>(after - starts_.begin()) - 1;
 }
 
 }  // namespace rivelane

@@ -15,6 +15,8 @@ class ItemPlaces {
   int Count() const { return count_; }
   // From 0 to Count(): the start of the item after the last is the end of the list.
   double StartOf(int index) const;
+  // The last index from 0 to Count() whose start is at or before that place; 0 before the first.
+  int IndexAt(double place) const;
 
  private:
   int count_ = 0;

@@ -15,8 +15,8 @@
 namespace rivelane {
 namespace {
 
-// More than any screen has room for. It is also how far beyond the data the cells follow a content
-// that has been moved far past its end.
+// More than any screen has room for. It is also how far past the ends of the data cells are bound,
+// which only a list with no items lets them go.
 constexpr int kMaxCells = 2'000;
 
 }  // namespace
@@ -68,11 +68,8 @@ float RecyclingList::CellsTailEdge() const {
 }
 
 float RecyclingList::GetOffset(int itemIndex) {
-  double offset = 0;
-  for (int index = 0, end = std::min(itemIndex, CellDataCount() - 1); index < end; ++index) {
-    offset += GetCellSize(index) + (index > 0 ? spacing : 0);
-  }
-  return static_cast<float>(offset);
+  const int index = std::min(itemIndex, MeasuredCount() - 1);
+  return index > 0 ? static_cast<float>(places_.StartOf(index) - spacing) : 0;
 }
 
 void RecyclingList::Select(int itemIndex) {
@@ -191,6 +188,7 @@ bool RecyclingList::FollowContent() {
 // as it merely touches the view, and a cell made for that spot would be given up at the next step.
 bool RecyclingList::FillCells() {
   if (cells.empty() && !CreateCell(0)) return false;
+  if (IsPastTheItems()) return true;
   while (ActiveTailEdge() > TailOf(*cells.back()) + spacing) {
     const int index = cells.back()->dataIndex + 1;
     if (!IsWithinReach(index)) return true;
@@ -227,11 +225,37 @@ bool RecyclingList::CreateCell(int index) {
 }
 
 bool RecyclingList::UpdateCells() {
-  Ref<RecycledCell> previous;
+  return cells.empty() || BindCellsFrom(cells.front()->dataIndex);
+}
+
+std::optional<RecyclingList::Span> RecyclingList::ItemsInView() const {
+  const int count = MeasuredCount();
+  const double leading = Axis().Leading(contentPadding);
+  const double head = ActiveHeadEdge() - leading;
+  const double tail = ActiveTailEdge() - leading;
+  if (count == 0 || !(tail > 0) || !(head < places_.StartOf(count) - spacing)) return std::nullopt;
+  return Span{std::min(places_.IndexAt(head), count - 1),
+              std::min(places_.IndexAt(tail), count - 1)};
+}
+
+bool RecyclingList::IsPastTheItems() const { return MeasuredCount() > 0 && !ItemsInView(); }
+
+bool RecyclingList::BindCellsFrom(int index) {
   for (const Ref<RecycledCell>& cell : cells) {
-    if (!UpdateCell(cell, previous ? previous->dataIndex + 1 : cell->dataIndex)) return false;
-    if (previous) PlaceAfter(*cell, TailOf(*previous));
-    previous = cell;
+    if (!UpdateCell(cell, index++)) return false;
+  }
+  // The first that an index places holds the others to it, so that those past the ends follow
+  // the items and not where they were before.
+  const auto placed = std::ranges::find_if(
+      cells, [&](const Ref<RecycledCell>& cell) { return HeadOf(cell->dataIndex).has_value(); });
+  const auto anchor = placed == cells.end() ? cells.begin() : placed;
+  SetHead(**anchor, HeadOf((*anchor)->dataIndex).value_or((*anchor)->head_));
+  FitAcross(**anchor);
+  for (auto cell = anchor; cell != cells.begin(); --cell) {
+    PlaceBefore(**std::prev(cell), (*cell)->head_);
+  }
+  for (auto cell = std::next(anchor); cell != cells.end(); ++cell) {
+    PlaceAfter(**cell, TailOf(**std::prev(cell)));
   }
   return true;
 }
@@ -255,8 +279,21 @@ bool RecyclingList::UpdateCell(Ref<RecycledCell> cell, int index) {
   return RunHook(CellStep::Updated, *cell);
 }
 
+// When none of the cells is bound to an item that the view meets, as after a jump or a cut, they
+// are bound anew from the first item it meets: the walk there, one cell at a time, would bind every
+// item in between, and past the data's ends it would follow cells that no item places. While the
+// view meets none of the items, as when pulled past an end, the cells wait, and they are bound anew
+// when it comes back: the way it came back by need not be the way it left.
 bool RecyclingList::ReuseCells(Vector2 scrollVector) {
   if (cells.empty()) return true;
+  const std::optional<Span> in_view = ItemsInView();
+  if (!in_view) {
+    waiting_ = MeasuredCount() > 0;
+    if (waiting_) return true;
+  } else if (std::exchange(waiting_, false) || cells.front()->dataIndex > in_view->last ||
+             cells.back()->dataIndex < in_view->first) {
+    if (!BindCellsFrom(in_view->first)) return false;
+  }
   const auto first = [&] { return cells.front()->dataIndex; };
   const auto last = [&] { return cells.back()->dataIndex; };
   // Whether the cell at that end lies wholly outside the view.
@@ -294,9 +331,10 @@ bool RecyclingList::MoveCellLastToFirst() {
   return true;
 }
 
+int RecyclingList::MeasuredCount() const { return std::min(places_.Count(), CellDataCount()); }
+
 std::optional<double> RecyclingList::HeadOf(int index) const {
-  // A hook may have changed the data, and the reload that measures it is still to come.
-  if (index < 0 || index > places_.Count() || index > CellDataCount()) return std::nullopt;
+  if (index < 0 || index > MeasuredCount()) return std::nullopt;
   return Axis().Leading(contentPadding) + places_.StartOf(index);
 }
 

@@ -92,6 +92,16 @@ class RecyclingList : public Behaviour {
   std::optional<float> SizeOf(int index);
 
   bool ResizeContent();
+  // The items that the last reload measured and that are still there: a hook may have changed the
+  // data, and the reload that measures it is still to come.
+  int MeasuredCount() const;
+  struct Span {
+    int first;
+    int last;
+  };
+  // Those of them that meet the stretch that must have cells; none when it lies past their ends.
+  std::optional<Span> ItemsInView() const;
+  bool IsPastTheItems() const;
   // Where an item of the data starts, from its index, as far as the last reload measured.
   std::optional<double> HeadOf(int index) const;
   double TailOf(const RecycledCell& cell) const;
@@ -100,6 +110,8 @@ class RecyclingList : public Behaviour {
   bool FillCells();
   bool CreateCell(int index);
   bool UpdateCells();
+  // Binds the cells, head to tail, from that index on, and places them.
+  bool BindCellsFrom(int index);
   bool UpdateCell(Ref<RecycledCell> cell, int index);
   bool ReuseCells(Vector2 scrollVector);
   bool MoveCellFirstToLast();
@@ -122,6 +134,7 @@ class RecyclingList : public Behaviour {
   ItemPlaces places_;
 
   float last_scrolled_ = 0;
+  bool waiting_ = false;  // For the view to come back to the items.
   bool changing_cells_ = false;
   std::optional<bool> postponed_reload_;  // Whether it is a reset.
 };

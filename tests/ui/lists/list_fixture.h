@@ -112,8 +112,9 @@ class ListTest : public PanelTest {
   }
 
   // In each frame of a watch, the faults, and the most cells the content has had.
-  void Watch(std::function<double(int)> size) {
+  void Watch(std::function<double(int)> size, double tolerance = 0.05) {
     watched_size_ = std::move(size);
+    watch_tolerance_ = tolerance;
     watch_faults_.clear();
     most_cells_ = 0;
   }
@@ -124,7 +125,7 @@ class ListTest : public PanelTest {
       if (!watched_size_) continue;
       const auto cells = static_cast<std::size_t>(Place("Content").GetChildCount());
       most_cells_ = std::max(most_cells_, cells);
-      for (std::string& fault : Faults(watched_size_)) {
+      for (std::string& fault : Faults(watched_size_, watch_tolerance_)) {
         if (watch_faults_.size() < 5) watch_faults_.push_back(std::move(fault));
       }
     }
@@ -133,6 +134,7 @@ class ListTest : public PanelTest {
   // Its frames are watched.
   Pointer finger_{[this] { Frame(); }};
   std::function<double(int)> watched_size_;
+  double watch_tolerance_ = 0;
   std::vector<std::string> watch_faults_;
   std::size_t most_cells_ = 0;
 };

@@ -85,6 +85,77 @@ TEST_F(RecyclingListTest, AFlingOfAnySpeedComesToRestShown) {
   }
 }
 
+// A cut, wherever the view is, leaves it showing what is still there, and so does every way back.
+// A cut of more than the view's length left the cells bound to items that are gone.
+TEST_F(RecyclingListTest, ACutAtAnyPlaceLeavesTheViewShown) {
+  const struct {
+    int count;
+    int cut;
+    float at;  // Of the way to the end.
+  } kCases[] = {{10'000, 5'000, 1}, {2'100, 50, 1}, {2'100, 99, 1}, {10'000, 5'000, 0.8F}};
+  for (const ListWay& way : kListWays) {
+    for (const auto [count, cut, at] : kCases) {
+      SCOPED_TRACE(fmt::format("{}, {} cut to {} at {}", Describe(way), count, cut, at));
+      ShowList(way);
+      const char* axis = way.horizontal ? "horizontal" : "vertical";
+      // Normalized positions run up and to the right.
+      const bool end_is_one = way.horizontal != way.reverse;
+      Run(fmt::format("list:UpdateItemCount({}); list.ScrollRect.{}NormalizedPosition = {}", count,
+                      axis, end_is_one ? at : 1 - at));
+      Frame(2);
+      Watch(Hundred);
+      Run(fmt::format("list:UpdateItemCount({})", cut));
+      Frame(240);
+      EXPECT_FALSE(Shown().empty());
+      finger_.Drag(panel_, way.onward * -1000.0F);
+      Frame(60);
+      Run(fmt::format("list.ScrollRect.{}NormalizedPosition = {}", axis, end_is_one ? 0 : 1));
+      Frame(2);
+      EXPECT_THAT(Shown(), testing::Contains(0));
+      EXPECT_THAT(watch_faults_, IsEmpty());
+      EXPECT_LE(most_cells_, 5U);
+    }
+  }
+}
+
+// A size hook may answer only for its items. The cells past the end then take the default size,
+// and must not stand in for the items that the view shows.
+TEST_F(RecyclingListTest, ACutWithAHookThatAnswersOnlyForItemsLeavesTheViewShown) {
+  const struct {
+    const char* name;
+    double (*size)(int);
+    const char* hook;
+    std::size_t most_cells;
+  } kCases[] = {
+      {"sizes of 60", [](int) { return 60.0; }, "return 60", 7},
+      // Items as short as 1 unit: a view of 410 with its spacing meets fewer than 38.
+      {"varied sizes", Varied, "return (i * 7919 % 397 + 397) % 397 + 1", 38},
+  };
+  for (const ListWay& way : kListWays) {
+    for (const auto& [name, size, hook, most_cells] : kCases) {
+      SCOPED_TRACE(fmt::format("{}, {}", Describe(way), name));
+      ShowList(way);
+      const char* axis = way.horizontal ? "horizontal" : "vertical";
+      const int end = way.horizontal != way.reverse ? 1 : 0;
+      Run(fmt::format(R"(
+        count = 471
+        list.GetCellSizeFunc = function(i) if i >= 0 and i < count then {} end end
+        list:UpdateItemCount(count)
+        list.ScrollRect.{}NormalizedPosition = {})",
+                      hook, axis, end));
+      Frame(2);
+      Watch(size);
+      Run("count = 320; list:UpdateItemCount(count)");
+      Frame(240);
+      EXPECT_FALSE(Shown().empty());
+      finger_.Drag(panel_, way.onward * -1000.0F);
+      Frame(60);
+      EXPECT_THAT(watch_faults_, IsEmpty());
+      EXPECT_LE(most_cells_, most_cells);
+    }
+  }
+}
+
 // Far down a long list, each cell is placed from its own index, so rounding does not add up. Near
 // the start, where 32-bit numbers still hold whole units, places are exact, whatever the content's
 // pivot: the list measures from its own starting edge.
@@ -153,6 +224,53 @@ TEST_F(RecyclingListTest, SelectShowsTheItemOnAListOfEitherWay) {
     Run("list:StartCoroutine(list:GoTo(3300, 0))");
     Frame();
     EXPECT_NEAR(head_of(30), 0, 0.01);
+  }
+}
+
+// A far jump binds only the cells that the view needs: hooks run for the rows shown, not for every
+// row skipped, and the sizes of those come from what the list keeps.
+TEST_F(RecyclingListTest, AFarJumpRunsTheHooksOnlyForTheRowsShown) {
+  // A frame binds at most the cells of the view it comes to, and of the one it leaves.
+  constexpr int kMostCalls = 10;
+  for (const ListWay& way : kListWays) {
+    SCOPED_TRACE(Describe(way));
+    ShowList(way);
+    Run(R"(
+      calls = {updated = 0, sized = 0}
+      list.UpdatedCellFunc = function() calls.updated = calls.updated + 1 end
+      list.GetCellSizeFunc = function() calls.sized = calls.sized + 1 return 100 end
+      list:UpdateItemCount(1000000)
+      calls = {updated = 0, sized = 0})");
+    // Within the step of a 32-bit number near the end.
+    Watch(Hundred, 8);
+    const auto expect_few_calls = [&](const std::string& when) {
+      Run(fmt::format(R"(
+        local made = calls
+        calls = {{updated = 0, sized = 0}}
+        assert(made.updated <= {0} and made.sized <= {0},
+               ("{1}: %d updated, %d sized"):format(made.updated, made.sized)))",
+                      kMostCalls, when));
+    };
+    const char* axis = way.horizontal ? "horizontal" : "vertical";
+    for (const float at : {0.5F, 0.0F, 1.0F}) {
+      Run(fmt::format("list.ScrollRect.{}NormalizedPosition = {}", axis, at));
+      Frame();
+      expect_few_calls(fmt::format("jumping to {}", at));
+    }
+    if (way.horizontal) continue;
+    Run("list:Select(500000)");
+    expect_few_calls("selecting");
+    Frame();
+    expect_few_calls("the frame after");
+    EXPECT_THAT(Shown(), testing::Contains(500000));
+    Run("list:StartCoroutine(list:GoTo(0, 0.5))");
+    expect_few_calls("starting the glide");
+    for (int frame = 0; frame < 40; ++frame) {
+      Frame();
+      expect_few_calls(fmt::format("gliding back, frame {}", frame));
+    }
+    EXPECT_THAT(Shown(), testing::Contains(0));
+    EXPECT_THAT(watch_faults_, IsEmpty());
   }
 }
 
