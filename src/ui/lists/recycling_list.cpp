@@ -74,15 +74,26 @@ float RecyclingList::GetOffset(int itemIndex) {
 
 void RecyclingList::Select(int itemIndex) {
   if (Axis().index == 0) return MoveContent(Content().GetAnchoredPosition());
-  MoveContent(ContentAt(GetOffset(itemIndex) - (itemIndex > 0 ? GetCellSize(itemIndex) / 2 : 0)));
+  MoveContent(ContentAt(SelectedPlace(itemIndex, 0.5)));
 }
 
 Routine RecyclingList::Select(int itemIndex, float time) {
-  float offset = GetOffset(itemIndex);
-  if (Axis().index == 1 && itemIndex > 0) offset -= GetCellSize(itemIndex);
+  const float offset = SelectedPlace(itemIndex, 1);
   // Step by step, so that a script which runs this by hand sees the same frames as with GoTo.
   const Routine glide = GoTo(offset, time);
   while (glide->MoveNext()) co_yield kNextFrame;
+}
+
+// The share is of the item before, which shows above this one: unless it is so long that this one
+// would not show, when this one starts halfway along the view.
+float RecyclingList::SelectedPlace(int itemIndex, double share_before) const {
+  const int index = std::min(itemIndex, MeasuredCount() - 1);
+  if (index <= 0) return 0;
+  const double before = places_.StartOf(index) - places_.StartOf(index - 1) - spacing;
+  const double view = Axis().Extent(*rectTransform);
+  double lead = spacing + share_before * before;
+  if (!(lead < view)) lead = view / 2;
+  return static_cast<float>(*HeadOf(index) - lead);
 }
 
 Routine RecyclingList::GoTo(float offset, float time) {

@@ -48,8 +48,8 @@ class RecyclingList : public Behaviour {
   // The sizes of the items before that one, and the gaps between those.
   float GetOffset(int itemIndex);
 
-  // None of these moves a horizontal list. The first shows half of the item before, the second all.
-  // They take distances along the list, whichever way it runs.
+  // None of these moves a horizontal list. The first two show the item, and half of the one before
+  // it or all, the last a distance along the list, whichever way it runs.
   void Select(int itemIndex);
   Routine Select(int itemIndex, float time);
   Routine GoTo(float offset, float time);
@@ -120,6 +120,8 @@ class RecyclingList : public Behaviour {
   void PlaceAfter(RecycledCell& cell, std::optional<double> previous_tail) const;
   void FitAcross(RecycledCell& cell) const;
   void MoveContent(Vector2 position);
+  // How far along the list Select puts the content, with that share of the item before showing.
+  float SelectedPlace(int itemIndex, double share_before) const;
   // The content's anchored position when it is scrolled that far along.
   Vector2 ContentAt(float scrolled) const;
 

@@ -227,6 +227,43 @@ TEST_F(RecyclingListTest, SelectShowsTheItemOnAListOfEitherWay) {
   }
 }
 
+// The item selected is in the view whatever the sizes of the items around it, and past a padding.
+// Of the item before it, half shows, or all of it after a glide, unless that would hide this one.
+TEST_F(RecyclingListTest, SelectShowsTheItemWhateverTheSizesAndPadding) {
+  const struct {
+    const char* name;
+    const char* setup;
+    float head;        // From the view's head, after Select(10).
+    float glide_head;  // After Select(10, 0.2).
+  } kCases[] = {
+      {"row 10 of 900", "list.GetCellSizeFunc = function(i) return i == 10 and 900 or 100 end", 60,
+       110},
+      {"a padding of 300", "list.contentPadding = {0, 0, 300, 300}", 60, 110},
+      // Half of that would fill the view.
+      {"row 9 of 900", "list.GetCellSizeFunc = function(i) return i == 9 and 900 or 100 end", 200,
+       200},
+  };
+  for (const bool reverse : {false, true}) {
+    for (const auto& [name, setup, head, glide_head] : kCases) {
+      SCOPED_TRACE(fmt::format("reverse {}, {}", reverse, name));
+      ShowList(false, reverse);
+      const auto head_of = [&](int index) {
+        if (!List().GetCellTransform(index)) return std::nanf("no cell");
+        const Rect bounds = BoundsOf(index);
+        return reverse ? bounds.y : kView - bounds.Max().y;
+      };
+      Run(fmt::format("{}; list:UpdateItemCount(1000); list:Select(10)", setup));
+      Frame();
+      EXPECT_NEAR(head_of(10), head, 0.01);
+      Run("list:StartCoroutine(list:GoTo(0, 0))");
+      Frame();
+      Run("list:StartCoroutine(list:Select(10, 0.2))");
+      Frame(20);
+      EXPECT_NEAR(head_of(10), glide_head, 0.01);
+    }
+  }
+}
+
 // A far jump binds only the cells that the view needs: hooks run for the rows shown, not for every
 // row skipped, and the sizes of those come from what the list keeps.
 TEST_F(RecyclingListTest, AFarJumpRunsTheHooksOnlyForTheRowsShown) {
