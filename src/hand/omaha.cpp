@@ -36,14 +36,6 @@ Cards GetCards(std::string_view text) {
   return cards;
 }
 
-// The first piece that is not a card, if any. An empty piece, from a blank too many, is none.
-std::optional<std::string_view> StrayPiece(std::string_view text) {
-  for (const std::string_view piece : Split(text, " ")) {
-    if (!piece.empty() && ParseCard(piece) < 0) return piece;
-  }
-  return std::nullopt;
-}
-
 OmahaHand BestHand(const Cards& hole, const Cards& board) {
   if (hole.size() < kHoleSize) throw OutOfRangeError("an Omaha hand needs four hole cards");
   if (!board.empty() && board.size() < kFlopSize) {

@@ -166,17 +166,23 @@ TEST_F(HandTest, OddsComeAsWinsLossesTiesAndTotal) {
 
 // A piece that is no card would leave the card meant there in the deck, to be dealt as the next
 // one.
-TEST_F(HandTest, OmahaOddsRefuseAPieceThatIsNoCard) {
+TEST_F(HandTest, OddsRefuseAPieceThatIsNoCard) {
   Run(R"lua(
+    local holdem, omaha = HoldemHand.GetHandOdds, HoldemHand.GetOmahaHandOdds
     local other, flop = "2c 3c 4c 5c", "7d 8h 9s"
     for _, case in ipairs{
-      {"four hole cards", {"Xx As Ks Qd", other}, flop},
-      {"four hole cards", {other, "As Ks Qd 1x"}, flop},
-      {"four hole cards", {"Xx As Ks Qd", "Xx Ah Kh Qh"}, flop},
-      {"Xx on the board", {"As Ks Qd Jd", other}, "7d Xx 8h 9s"},
-      {"Xx on the board", {"As Ks Qd Jd", other}, "7d 8h 9s Xx"},
+      {"four hole cards", omaha, {"Xx As Ks Qd", other}, flop},
+      {"four hole cards", omaha, {other, "As Ks Qd 1x"}, flop},
+      {"four hole cards", omaha, {"Xx As Ks Qd", "Xx Ah Kh Qh"}, flop},
+      {"Xx on the board", omaha, {"As Ks Qd Jd", other}, "7d Xx 8h 9s"},
+      {"Xx on the board", omaha, {"As Ks Qd Jd", other}, "7d 8h 9s Xx"},
+      {"two pocket cards", holdem, {"As Ks Xx", "Qd Qc"}, flop},
+      {"two pocket cards", holdem, {"As Ks", "Qd Qc 1x"}, flop},
+      {"Xx on the board", holdem, {"As Ks", "Qd Qc"}, "7d Xx 8h"},
+      {"Xx on the board", holdem, {"As Ks", "Qd Qc"}, "7d 8h Xx"},
+      {"9x on the board", holdem, {"As Ks", "Qd Qc"}, "7d8h9x"},
     } do
-      expect_error(case[1], HoldemHand.GetOmahaHandOdds, case[2], case[3], "")
+      expect_error(case[1], case[2], case[3], case[4], "")
     end
   )lua");
 }

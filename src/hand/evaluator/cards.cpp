@@ -106,6 +106,16 @@ CardSet ParseHand(std::string_view hand) {
   return ParseHand(hand, cards);
 }
 
+std::optional<std::string_view> StrayPiece(std::string_view hand) {
+  for (std::size_t index = 0;;) {
+    while (index < hand.size() && hand[index] == ' ') ++index;
+    const std::size_t start = index;
+    if (NextCard(hand, index) >= 0) continue;
+    if (start == hand.size()) return std::nullopt;
+    return hand.substr(start, hand.find(' ', start) - start);
+  }
+}
+
 void AddDistinct(CardSet& known, CardSet cards) {
   const CardSet again = known & cards & kDeck;
   if (again != 0) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,9 @@ int ParseCard(std::string_view card);
 CardSet ParseHand(std::string_view hand, int& cards);
 CardSet ParseHand(std::string_view pocket, std::string_view board, int& cards);
 CardSet ParseHand(std::string_view hand);
+// The piece of `hand` at which ParseHand would stop short of its end, if any: there a card meant
+// by the caller would be left in the deck, so odds must refuse it rather than deal it again.
+std::optional<std::string_view> StrayPiece(std::string_view hand);
 
 // Adds `cards` to `known`, the cards already placed in one deal, and throws ArgumentError naming
 // one that is there already: no deal holds a card twice, so odds that counted it would be no

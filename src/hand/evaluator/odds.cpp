@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "base/errors.h"
 #include "hand/evaluator/evaluate.h"
 #include "hand/evaluator/hands.h"
@@ -40,10 +42,15 @@ void HandOdds(std::span<const std::string> pockets, std::string_view board, std:
   std::vector<CardSet> pocket_masks;
   for (std::size_t player = 0; player < pockets.size(); ++player) {
     pocket_masks.push_back(ParseDistinct(pockets[player] + ' ', known, cards));
-    if (cards != kPocketSize) throw ArgumentError("There must be two pocket cards.");
+    if (cards != kPocketSize || StrayPiece(pockets[player])) {
+      throw ArgumentError("There must be two pocket cards.");
+    }
     wins[player] = ties[player] = losses[player] = 0;
   }
 
+  if (const auto piece = StrayPiece(board)) {
+    throw ArgumentError(fmt::format("{} on the board is no card.", *piece));
+  }
   const CardSet board_mask = ParseDistinct(board, known, cards);
   if (cards > kBoardSize) {
     throw ArgumentError("There must be at most five board cards.");

@@ -17,9 +17,9 @@ namespace rivelane::HoldemHand {
 using Counters = std::span<std::int64_t>;
 
 // Counts the boards that can still come, and how many of them each pocket wins, ties and loses.
-// Throws ArgumentError for a pocket that is not two cards, for a board of more than five and for a
-// card named twice among them (a dead card may repeat any), and OutOfRangeError if there are too
-// few counters.
+// Throws ArgumentError for a pocket that is not two cards, for a board of more than five, for a
+// piece of either that is no card and for a card named twice among them (a dead card may repeat
+// any), and OutOfRangeError if there are too few counters.
 void HandOdds(std::span<const std::string> pockets, std::string_view board, std::string_view dead,
               Counters wins, Counters ties, Counters losses, std::int64_t& total_hands);
 
