@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "base/errors.h"
 #include "base/files.h"
 #include "engine/canvas/scene_drawing.h"
 #include "engine/core/application.h"
@@ -16,14 +17,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// By the XDG convention, which counts a relative or empty value as not set.
+// By the XDG convention, which counts a relative or empty value as not set. A relative home would
+// put the data wherever the program happens to be started.
 fs::path DefaultDataFolder() {
   const auto variable = [](const char* name) {
     const char* value = std::getenv(name);
     return fs::path(value ? value : "");
   };
-  const fs::path data_home = variable("XDG_DATA_HOME");
-  return (data_home.is_absolute() ? data_home : variable("HOME") / ".local/share") / "rivelane";
+  if (const fs::path data_home = variable("XDG_DATA_HOME"); data_home.is_absolute()) {
+    return data_home / "rivelane";
+  }
+  const fs::path home = variable("HOME");
+  if (!home.is_absolute()) {
+    throw Error(
+        "there is no data folder, since neither XDG_DATA_HOME nor HOME is an absolute path: name "
+        "one with --data-dir");
+  }
+  return home / ".local/share/rivelane";
 }
 
 void QuitOnSignals() {
@@ -35,7 +45,6 @@ void QuitOnSignals() {
 int ParseAndRun(int argc, char** argv, const std::function<void(CommandLine)>& run) {
   CommandLine given;
   ProgramOptions& options = given.program;
-  options.engine.data_folder = DefaultDataFolder();
   std::vector<fs::path> overlays;
   ScreenOptions& screen = options.engine.screen;
 
@@ -47,11 +56,12 @@ int ParseAndRun(int argc, char** argv, const std::function<void(CommandLine)>& r
       ->option_text("DIR");
   command.add_option("--settings", options.settings_file, "Merge a JSON file over the settings")
       ->option_text("FILE");
-  command
-      .add_option("--data-dir", options.engine.data_folder,
-                  "Where to keep what is stored; unless given, rivelane in $XDG_DATA_HOME, or "
-                  "in ~/.local/share")
-      ->option_text("DIR");
+  const CLI::Option* const data_dir =
+      command
+          .add_option("--data-dir", options.engine.data_folder,
+                      "Where to keep what is stored; unless given, rivelane in $XDG_DATA_HOME, or "
+                      "in ~/.local/share")
+          ->option_text("DIR");
   command.add_flag("--headless", screen.headless, "Open no window");
   command
       .add_option_function<std::vector<int>>(
@@ -70,6 +80,7 @@ int ParseAndRun(int argc, char** argv, const std::function<void(CommandLine)>& r
       ->check(CLI::Range(0, std::numeric_limits<int>::max()))
       ->option_text("N");
   CLI11_PARSE(command, argc, argv);
+  if (data_dir->count() == 0) options.engine.data_folder = DefaultDataFolder();
 
   options.engine.resource_folders = std::move(overlays);
   options.engine.resource_folders.insert(options.engine.resource_folders.begin(),

@@ -18,15 +18,20 @@ using testing::HasSubstr;
 
 class CommandLine : public testing::Test {
  protected:
-  // Runs it in `folder_`, keeps what it printed, and gives its exit status.
-  int Launch(std::string_view options) {
-    const std::string command = fmt::format(
-        "cd '{0}' && XDG_DATA_HOME='{0}/home' exec {1} '{2}/../rivelane' --headless {3} >output "
-        "2>&1",
-        folder_.Path().string(), kEmulator, Application::InstallFolder().string(), options);
+  // Runs it in `folder_`, keeps what it printed, and gives its exit status. `environment` is shell
+  // text that changes the variables, as in "unset HOME &&".
+  int Launch(std::string_view options, std::string_view environment = "") {
+    const std::string command =
+        fmt::format("cd '{0}' && export XDG_DATA_HOME='{0}/home' && {2} exec {1} >output 2>&1",
+                    folder_.Path().string(), Command(options), environment);
     const int status = std::system(command.c_str());
     output_ = ReadFile(folder_.Path() / "output").value_or("");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  static std::string Command(std::string_view options) {
+    return fmt::format("{} '{}/../rivelane' --headless {}", kEmulator,
+                       Application::InstallFolder().string(), options);
   }
 
   const TempFolder folder_;
@@ -65,6 +70,19 @@ TEST_F(CommandLine, ASignalIsAnOrderlyQuit) {
     EXPECT_EQ(Launch("--resources game --data-dir data --frames 1000"), 0);
   }
   EXPECT_THAT(output_, HasSubstr("before: INT"));
+}
+
+TEST_F(CommandLine, WithoutAnAbsoluteHomeTheDataFolderMustBeNamed) {
+  folder_.Write("game/scripts/main.lua", "Engine.Application.Quit()");
+  for (const char* environment :
+       {"unset HOME XDG_DATA_HOME &&", "HOME=here XDG_DATA_HOME=", "HOME= XDG_DATA_HOME=share"}) {
+    EXPECT_EQ(Launch("--resources game --frames 10", environment), 1) << environment;
+    EXPECT_THAT(output_, HasSubstr("--data-dir")) << environment;
+  }
+  for (const char* made : {".local", "here", "share"}) {
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / made)) << made;
+  }
+  EXPECT_EQ(Launch("--resources game --frames 10 --data-dir data", "unset HOME &&"), 0);
 }
 
 TEST_F(CommandLine, ABadStartIsOneMessageAndAFailure) {
