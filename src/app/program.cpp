@@ -25,6 +25,17 @@ namespace {
 
 constexpr const char* kSettingsFile = "settings.json";
 
+// Two programs on one folder would each drop what the other stores.
+FolderLock TakeDataFolder(const std::filesystem::path& folder) {
+  std::optional<FolderLock> lock = FolderLock::Take(folder);
+  if (!lock) {
+    throw Error(fmt::format(
+        "the data folder {} is in use by another program; give this one another with --data-dir",
+        std::filesystem::absolute(folder).string()));
+  }
+  return std::move(*lock);
+}
+
 void AddServiceComponents(GameObject& host) {
   host.AddComponent<FirebaseInit>();
   host.AddComponent<PushMnager>();
@@ -34,7 +45,8 @@ void AddServiceComponents(GameObject& host) {
 
 }  // namespace
 
-Program::Program(const ProgramOptions& options, Clock& clock) {
+Program::Program(const ProgramOptions& options, Clock& clock)
+    : data_folder_(TakeDataFolder(options.engine.data_folder)) {
   const auto& folders = options.engine.resource_folders;
   Settings::MergeFile(folders.at(0) / kSettingsFile);
   for (const auto& overlay : std::span(folders).subspan(1)) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "base/folder_lock.h"
 #include "engine/engine.h"
 
 namespace rivelane {
@@ -18,7 +19,8 @@ struct ProgramOptions {
 class Program {
  public:
   // Loads the scene "Main"; the boot script runs in the first frame. Throws, naming the file, if
-  // the settings, the scene or the boot script are missing or bad.
+  // the settings, the scene or the boot script are missing or bad, or if another program is using
+  // the data folder.
   Program(const ProgramOptions& options, Clock& clock);
   ~Program();
 
@@ -28,6 +30,8 @@ class Program {
   Engine& GetEngine() { return *engine_; }
 
  private:
+  // Held until the engine has saved what it keeps.
+  FolderLock data_folder_;
   std::optional<Engine> engine_;
 };
 

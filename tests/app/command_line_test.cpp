@@ -72,6 +72,24 @@ TEST_F(CommandLine, ASignalIsAnOrderlyQuit) {
   EXPECT_THAT(output_, HasSubstr("before: INT"));
 }
 
+TEST_F(CommandLine, ADataFolderServesOneProgramAtATime) {
+  folder_.Write("later/scripts/main.lua", "Engine.Application.Quit()");
+  // The second program starts while the first runs, and then the first is killed.
+  folder_.Write("first/scripts/main.lua",
+                fmt::format(R"lua(
+    io.popen([[{} >second 2>&1; echo "status $?" >>second]]):close()
+    io.popen("kill -KILL $PPID"):close()
+  )lua",
+                            Command("--resources later --data-dir data")));
+
+  EXPECT_EQ(Launch("--resources first --data-dir data --frames 1000"), -1);
+  const std::string second = ReadFile(folder_.Path() / "second").value_or("");
+  EXPECT_THAT(second, HasSubstr((folder_.Path() / "data").string()));
+  EXPECT_THAT(second, HasSubstr("--data-dir"));
+  EXPECT_THAT(second, testing::EndsWith("status 1\n"));
+  EXPECT_EQ(Launch("--resources later --data-dir data --frames 1000"), 0);
+}
+
 TEST_F(CommandLine, WithoutAnAbsoluteHomeTheDataFolderMustBeNamed) {
   folder_.Write("game/scripts/main.lua", "Engine.Application.Quit()");
   for (const char* environment :
