@@ -39,7 +39,7 @@ void Pointer::BeginDrag(Spot from, Vector2 toward, PointerButton button) {
 void Pointer::Drag(Spot from, Vector2 way, PointerButton button) {
   constexpr int kMovingFrames = 8;
   constexpr int kRestingFrames = 12;
-  BeginDrag(from, way, button);
+  Press(from, button);
   MoveBy(way, kMovingFrames);
   MoveBy({0, 0}, kRestingFrames);
   Release();
@@ -47,7 +47,7 @@ void Pointer::Drag(Spot from, Vector2 way, PointerButton button) {
 
 void Pointer::Flick(Spot from, Vector2 way) {
   constexpr int kMovingFrames = 4;
-  BeginDrag(from, way);
+  Press(from);
   MoveBy(way, kMovingFrames);
   Release();
 }

@@ -35,8 +35,8 @@ class Pointer {
 
   // Presses, and moves just far enough in the direction of `toward` for a drag to begin.
   void BeginDrag(Spot from, Vector2 toward, PointerButton button = PointerButton::Primary);
-  // Begins a drag, moves by `way` from there, and rests before letting go. So the content of a
-  // scroll view moves by just that much.
+  // Presses, moves by `way` in steps, and rests before letting go. So the content of a scroll view
+  // moves by just that much, if the way is long enough to become a drag.
   void Drag(Spot from, Vector2 way, PointerButton button = PointerButton::Primary);
   // The same, but quick, and it lets go on the move.
   void Flick(Spot from, Vector2 way);

@@ -33,7 +33,9 @@ void PageSnapper::OnBeginDrag(const PointerEventData& event) {
 }
 
 void PageSnapper::OnEndDrag(const PointerEventData& event) {
-  if (event.button == PointerButton::Primary && std::exchange(held_, false)) SnapToPage();
+  // The speed is the view's once it has let go; until then the update snaps in its place.
+  if (event.button != PointerButton::Primary || View().IsDragging()) return;
+  if (std::exchange(held_, false)) SnapToPage();
 }
 
 void PageSnapper::SnapToPage() {

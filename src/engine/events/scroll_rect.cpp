@@ -108,7 +108,8 @@ void ScrollRect::OnInitializePotentialDrag(const PointerEventData& event) {
 void ScrollRect::OnBeginDrag(const PointerEventData& event) {
   if (!Follows(event)) return;
   dragging_ = true;
-  pointer_start_ = PointInView(event.position).value_or(Vector2(0));
+  // The content follows the finger from the press, not from where its way became a drag.
+  pointer_start_ = PointInView(event.pressPosition).value_or(Vector2(0));
   content_start_ = placed_ = content->GetAnchoredPosition();
   moved_by_others_ = {0, 0};
   resting_seconds_ = 0;
@@ -140,7 +141,13 @@ void ScrollRect::OnDrag(const PointerEventData& event) {
 }
 
 void ScrollRect::OnEndDrag(const PointerEventData& event) {
-  if (event.button == PointerButton::Primary) dragging_ = false;
+  if (event.button != PointerButton::Primary || !dragging_) return;
+  // A quick flick may begin and end in one frame: the speed it leaves includes this frame's way.
+  if (const float seconds = Time::UnscaledDeltaTime();
+      content && seconds > 0 && measured_frame_ != Time::FrameCount()) {
+    MeasureDrag(seconds);
+  }
+  dragging_ = false;
 }
 
 void ScrollRect::Rebuild(CanvasUpdate phase) {
@@ -209,6 +216,7 @@ void ScrollRect::FollowOtherMoves() {
 }
 
 void ScrollRect::MeasureDrag(float seconds) {
+  measured_frame_ = Time::FrameCount();
   FollowOtherMoves();
   const Vector2 way =
       content->GetAnchoredPosition() - last_position_ - std::exchange(moved_by_others_, {0, 0});

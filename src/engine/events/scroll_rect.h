@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/events/event.h"
@@ -103,6 +104,7 @@ class ScrollRect : public LayoutController,
   // speed was last measured. Their moves are no part of the drag's speed.
   Vector2 placed_{};
   Vector2 moved_by_others_{};
+  std::int64_t measured_frame_ = -1;
 
   // What the spring has left to take back along an axis, and where that left the content.
   struct Stretched {

@@ -43,6 +43,12 @@ TEST_F(ScrollRectTest, ContentFollowsThePointerAlongItsAxisAndTellsOfIt) {
   Step();
   Run("expect(told, 1); expect_near(at, 0.5); view.verticalNormalizedPosition = 0");
   EXPECT_EQ(Y(), 500);
+
+  // The whole way from the press, though it becomes a drag only some pixels on.
+  pointer_.Press(panel_);
+  pointer_.MoveBy({0, -60});
+  EXPECT_EQ(Y(), 470);
+  pointer_.Release();
 }
 
 TEST_F(ScrollRectTest, FlickCoastsUntilItSlowsOrIsCaught) {
@@ -76,7 +82,7 @@ TEST_F(ScrollRectTest, MovementTypeDecidesWhatHappensPastTheEnd) {
   for (const auto& [movement, pulled, released] : kCases) {
     SCOPED_TRACE(movement);
     ShowView(movement);
-    pointer_.BeginDrag(panel_, {0, -1});
+    pointer_.Press(panel_);
     pointer_.MoveBy({0, -200});
     Step(10);
     EXPECT_NEAR(Y(), pulled, 0.01);

@@ -56,9 +56,10 @@ TEST_F(NestedScrollTest, DragAcrossTheAxisGoesToTheEnclosingViews) {
       {"ChildScrollRect", {30, 100}, {0, 0, 100}},
       // The outer view carries the middle one along, which leaves that only the last step.
       {"ChildScrollRect", {96, 30}, {96, 12, 0}},
-      {"HomeChildScrollRect", {30, 100}, {0, 0, 100}},
+      // These follow from where the drag began, the first of the eight steps past the press.
+      {"HomeChildScrollRect", {30, 100}, {0, 0, 88}},
       {"HomeChildScrollRect", {100, 30}, {0, 100, 0}},
-      {"SpeedControllScrollRect", {100, 30}, {0, 0, 30}}};
+      {"SpeedControllScrollRect", {100, 30}, {0, 0, 26}}};
   for (const auto& [inner, way, moved] : kCases) {
     ShowNested(inner);
     pointer_.Drag(Child(kButton), way);
@@ -82,7 +83,10 @@ TEST_F(NestedScrollTest, ShortDragPressesTheButtonOnce) {
                 {"ScrollRect", "ScrollRect", {0, 19}, 0}};
   for (const auto& [inner, middle, way, clicks] : kCases) {
     ShowNested(inner, middle);
-    pointer_.Drag(Child(kButton), way);
+    // These count from where the drag began.
+    pointer_.BeginDrag(Child(kButton), way);
+    pointer_.MoveBy(way, 4);
+    pointer_.Release();
     EXPECT_EQ(std::exchange(clicks_, 0), clicks) << inner << " in " << middle << ", " << way.x;
   }
 
@@ -98,8 +102,9 @@ TEST_F(NestedScrollTest, ChildViewTellsTheScriptsOfEveryFiveUnits) {
   pointer_.BeginDrag(Child(kButton), {0, 1});
   pointer_.MoveBy({0, 4});
   EXPECT_THAT(Moved(), ElementsAre(0, 0, 0));
+  // Past the five, it follows the pointer from the press.
   pointer_.MoveBy({0, 8}, 8);
-  EXPECT_THAT(Moved(), ElementsAre(0, 0, 12));
+  EXPECT_THAT(Moved(), ElementsAre(0, 0, 23));
   pointer_.MoveBy({0, -7});
   Run(R"(expect(sent, {"SlideTopBottom.OnHide", "SlideTopBottom.OnHide", "SlideTopBottom.OnShow"}))");
 }
@@ -124,7 +129,8 @@ TEST_F(NestedScrollTest, ObserverHearsOnlyOfTheViewsOwnDrags) {
   EXPECT_EQ(observer->last, -1);
   pointer_.Drag(Child(kButton), {0, 260});
   EXPECT_EQ(observer->heard, "begin end ");
-  EXPECT_NEAR(observer->last, 0.4, 0.001);
+  // From where the drag began, 32.5 past the press: 227.5 of 2600.
+  EXPECT_NEAR(observer->last, 0.4125, 0.001);
 }
 
 TEST_F(NestedScrollTest, SensitivityScalesTheDragOfThePrimaryButton) {
@@ -132,7 +138,8 @@ TEST_F(NestedScrollTest, SensitivityScalesTheDragOfThePrimaryButton) {
   Run("view.scrollSensitivity = 2");
   pointer_.Drag(Child(kButton), {0, 50}, PointerButton::Secondary);
   pointer_.Drag(Child(kButton), {0, 50});
-  EXPECT_THAT(Moved(), ElementsAre(0, 0, 100));
+  // Twice the way from where the drag began, at the second step of 6.25.
+  EXPECT_THAT(Moved(), ElementsAre(0, 0, 75));
 }
 
 TEST_F(NestedScrollTest, SynchronizerPassesItsDragsOn) {
@@ -143,7 +150,8 @@ TEST_F(NestedScrollTest, SynchronizerPassesItsDragsOn) {
     handle:AddComponent(ScrollRectSynchronizer).scrollRect = view)");
   pointer_.Drag(Child("Handle"), {0, 70});
   pointer_.Drag(Child("Handle"), {40, 0});
-  EXPECT_THAT(Moved(), ElementsAre(0, 40, 70));
+  // The inner view follows from where the drag began, at the second step of 8.75.
+  EXPECT_THAT(Moved(), ElementsAre(0, 40, 53));
 }
 
 TEST_F(NestedScrollTest, PagesSnapAfterADragThatReachedOnlyTheirScrollView) {

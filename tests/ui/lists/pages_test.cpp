@@ -110,7 +110,7 @@ TEST_F(PagesTest, CashGameStripTurnsOnePageForAShortSwipeAndIsOnThePageItComesTo
     SCOPED_TRACE(fmt::format("from page {} by {} in {} frames", start, way.x, frames));
     Run(fmt::format("strip:GoToPage({})", start));
     RestingPlace();
-    pointer_.BeginDrag(panel_, way);
+    pointer_.Press(panel_);
     pointer_.MoveBy(way, frames == kSlow ? 8 : frames);
     if (frames == kSlow) pointer_.MoveBy({0, 0}, 12);
     pointer_.Release();
@@ -133,7 +133,7 @@ TEST_F(PagesTest, CashGameStripTurnsOnePageForAShortSwipeAndIsOnThePageItComesTo
 
 // The drag begins and ends within the frames of the flick, all of them shorter than a page.
 TEST_F(PagesTest, QuickFlickTurnsOnePageTheWayTheFingerMovedHoweverFewFramesItSpans) {
-  for (const char* snapper : {"CashGameScrollSnap"}) {
+  for (const char* snapper : {"PageSnapper", "CashGameScrollSnap", "SitandGoScrollSnap"}) {
     ShowStrip(snapper);
     const float width = Run("return strip.pageWidth").As<float>();
     for (const int start : {1, 2, 3}) {
