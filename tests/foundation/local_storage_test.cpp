@@ -233,6 +233,7 @@ TEST_F(LocalStorageTest, ALoginIsSavedWholeOrNotAtAllWhereverTheProgramIsKilled)
     EXPECT_THAT(next_start, testing::AnyOf("1001/pw1", "2002/pw2")) << "killed after " << renames;
     EXPECT_EQ(InAnotherRun(StoredLogin), next_start) << "killed after " << renames;
     if (!killed) {
+      EXPECT_GT(renames, 1) << "the store wrote no file through rename";
       EXPECT_EQ(next_start, "2002/pw2");
       return;
     }
@@ -253,6 +254,7 @@ TEST_F(LocalStorageTest, ALoginSavedWhileACopyCannotBeWrittenHoldsAndIsFinishedL
               return StoredLogin();
             })),
             "2002/pw2");
+  EXPECT_EQ(Reloaded(1).GetStr("szID"), "1001");
   EXPECT_EQ(InAnotherRun(read_only(StoredLogin)), "2002/pw2");
 
   EXPECT_EQ(InAnotherRun(StoredLogin), "2002/pw2");
