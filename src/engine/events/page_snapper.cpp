@@ -116,6 +116,9 @@ void PageSnapper::Hold(Vector2 pointer) {
 }
 
 void PageSnapper::Glide() {
+  // The glide alone moves the content: a spring of the view, pulling it back from past an end,
+  // would leave it a speed to drift on after the glide.
+  View().SetVelocity({0, 0});
   Transform& container = Container();
   const float share = std::clamp(transitionSpeed * Time::DeltaTime(), 0.0F, 1.0F);
   // Taken out, so that a glide which the transform refuses is not tried in every frame.

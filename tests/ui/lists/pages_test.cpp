@@ -153,6 +153,36 @@ TEST_F(PagesTest, QuickFlickTurnsOnePageTheWayTheFingerMovedHoweverFewFramesItSp
   }
 }
 
+// The view's spring pulls the content back while the strip glides it to the page; neither may
+// leave it moving once it is there.
+TEST_F(PagesTest, PullPastEitherEndRestsExactlyOnTheEndPageBeforeItIsTold) {
+  for (const char* snapper : {"PageSnapper", "SitandGoScrollSnap", "CashGameScrollSnap"}) {
+    ShowStrip(snapper);
+    const float width = Run("return strip.pageWidth").As<float>();
+    std::optional<float> told_at;  // Where it was when told of its page.
+    Get<PageSnapper>().onPageChanged.AddListener(
+        [&](int) { told_at = Place("Content").GetAnchoredPosition().x; });
+    for (const auto& [start, way] :
+         {std::pair(0, 60.0F), {0, 150.0F}, {0, 400.0F}, {4, -60.0F}, {4, -150.0F}, {4, -400.0F}}) {
+      for (const int frames : {2, 8}) {
+        SCOPED_TRACE(
+            fmt::format("{} from page {} by {} in {} frames", snapper, start, way, frames));
+        Run(fmt::format("strip:GoToPage({})", start));
+        RestingPlace();
+        told_at.reset();
+        pointer_.Swipe(panel_, {way, 0}, frames);
+        const float place = -width * static_cast<float>(start);
+        EXPECT_EQ(RestingPlace(), place);
+        EXPECT_EQ(Get<ScrollRect>().GetVelocity().x, 0);
+        EXPECT_EQ(Run("return strip.currentPage").As<int>(), start);
+        if (told_at) {
+          EXPECT_EQ(*told_at, place);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(PagesTest, SitAndGoStripSnapsAndKeepsItsPageWhenEnabledAgain) {
   ShowStrip("SitandGoScrollSnap");
   pointer_.Drag(panel_, {-300, 0});
