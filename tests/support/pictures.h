@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/pictures/texture.h"
+#include "support/progressive_jpeg.h"
 
 namespace rivelane {
 

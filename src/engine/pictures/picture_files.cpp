@@ -34,11 +34,29 @@ void CheckPng(std::string_view file) {
   Bitmap::CheckSize(BigEndian(file, kHeader + 4, 4), BigEndian(file, kHeader + 8, 4));
 }
 
-// Walks the segments up to the pixels. Each is a marker and a length that counts itself.
+// Each scan costs the decoder a pass over the whole picture, however few bytes it takes: a file of
+// a few hundred kilobytes can hold tens of thousands. Encoders write at most a few dozen.
+constexpr int kMaxScans = 100;
+
+// Where the coded data that begin at `at` end: at the first marker that is neither a restart nor
+// a stuffed byte.
+std::size_t EndOfScan(std::string_view file, std::size_t at) {
+  for (;; ++at) {
+    at = file.find('\xFF', at);
+    if (at == std::string_view::npos || at + 1 == file.size()) throw FormatError(kDamaged);
+    const auto next = static_cast<std::uint8_t>(file[at + 1]);
+    const bool in_data = next == 0x00 || (next >= 0xD0 && next <= 0xD7) || next == 0xFF;
+    if (!in_data) return at;
+  }
+}
+
+// Walks the segments, each a marker and a length that counts itself, and the coded data after each
+// start of scan, to the end of the picture.
 void CheckJpeg(std::string_view file) {
   constexpr int kPadding = 0xFFFF;
   constexpr int kStartOfScan = 0xFFDA;
-  constexpr std::string_view kEndOfImage = "\xFF\xD9";
+  // Without it, the decoder would fill in the missing part with grey and report success.
+  constexpr int kEndOfImage = 0xFFD9;
   const auto has_length = [](auto marker) {
     return marker >= 0xFFC0 && (marker < 0xFFD0 || marker > 0xFFD9);
   };
@@ -46,16 +64,23 @@ void CheckJpeg(std::string_view file) {
     return marker <= 0xFFCF && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC;
   };
 
+  int scans = 0;
   std::size_t at = 2;
-  for (std::int64_t marker = 0; (marker = BigEndian(file, at, 2)) != kStartOfScan;) {
+  for (std::int64_t marker = 0; (marker = BigEndian(file, at, 2)) != kEndOfImage;) {
+    if (marker == kPadding) {
+      ++at;
+      continue;
+    }
     if (!has_length(marker)) throw FormatError(kDamaged);
     if (starts_frame(marker)) {
       Bitmap::CheckSize(BigEndian(file, at + 7, 2), BigEndian(file, at + 5, 2));
     }
-    at += marker == kPadding ? 1 : 2 + BigEndian(file, at + 2, 2);
+    at += 2 + BigEndian(file, at + 2, 2);
+    if (marker != kStartOfScan) continue;
+    if (++scans > kMaxScans) throw FormatError("the picture has too many scans");
+    at = EndOfScan(file, at);
   }
-  // The decoder would fill in the missing part with grey and report success.
-  if (!Contains(file.substr(at), kEndOfImage)) throw FormatError(kDamaged);
+  if (scans == 0) throw FormatError(kDamaged);
 }
 
 struct Format {

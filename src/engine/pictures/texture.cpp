@@ -87,6 +87,7 @@ Shared<Texture> Texture::Resampled(int width, int height) const {
 
 Bitmap& Texture::EditPixels() {
   svg_.clear();
+  smaller_.clear();
   ++revision_;
   return bitmap_;
 }
@@ -103,7 +104,24 @@ int Texture::LevelFor(float scale) const {
 
 Bitmap Texture::PixelsAtLevel(int level) const {
   if (level > 0) return RasteriseSvg(svg_, 1 << level);
+  if (level < 0 && -level <= std::ssize(smaller_)) return smaller_[-level - 1];
   return level == 0 ? bitmap_ : PixelsAtLevel(level + 1).Halved();
+}
+
+void Texture::PrepareSmallerLevels() {
+  smaller_.clear();
+  for (int level = -1; level >= -Halvings(std::min(Width(), Height())); --level) {
+    smaller_.push_back((smaller_.empty() ? bitmap_ : smaller_.back()).Halved());
+  }
+}
+
+std::size_t Texture::MemorySize() const {
+  const auto size = [](const Bitmap& bitmap) {
+    return static_cast<std::size_t>(bitmap.Height()) * bitmap.Pitch();
+  };
+  std::size_t total = size(bitmap_);
+  for (const Bitmap& level : smaller_) total += size(level);
+  return total;
 }
 
 }  // namespace rivelane

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/bytes.h"
 #include "base/shared.h"
@@ -61,9 +62,16 @@ class Texture : public Asset {
   int LevelFor(float scale) const;
   Bitmap PixelsAtLevel(int level) const;
 
+  // Makes every level below 0 now, a third more memory, so that drawing a large picture small
+  // never has to. For a picture made off the main thread; a change to the pixels forgets them.
+  void PrepareSmallerLevels();
+  // Of the pixels and the levels kept.
+  std::size_t MemorySize() const;
+
  private:
   Bitmap bitmap_;
-  std::string svg_;  // Empty unless the pixels are still those of an SVG file.
+  std::string svg_;              // Empty unless the pixels are still those of an SVG file.
+  std::vector<Bitmap> smaller_;  // Levels -1, -2 and so on, if they were made ahead.
   std::uint64_t id_;
   std::uint64_t revision_ = 0;
 };

@@ -9,6 +9,7 @@
 #include "base/strings.h"
 #include "base/utf16.h"
 #include "engine/core/log.h"
+#include "engine/pictures/decoding_thread.h"
 #include "engine/pictures/texture.h"
 #include "foundation/assets/assets.h"
 #include "foundation/routines/coroutine_ex.h"
@@ -28,6 +29,7 @@ struct Request {
   std::int32_t requestId;
   Shared<HttpRequest> request;
   std::vector<TextureDownloader::Callback> callbacks;
+  bool cancelled = false;  // While its picture was being decoded, which cannot be stopped.
 };
 
 struct Downloads {
@@ -66,25 +68,26 @@ Request& DownloadOf(const std::string& url) {
       MakeShared<Request>(Request{url, state.requestId++, get}));
 }
 
-Shared<Texture> PictureIn(const HttpResult& result) {
-  if (!result.response || !result.response->IsSuccess()) return nullptr;
-  try {
-    return Texture::Decode(AsBytes(result.response->body));
-  } catch (const Error&) {
-    return nullptr;
-  }
-}
-
-void OnDownloadEnded(const Shared<Request>& download) {
+void Deliver(const Shared<Request>& download, const Shared<Texture>& picture) {
   // After Cancel or Clear, the entry may be that of a newer download. It goes before the callbacks
   // run, so that one which asks again starts afresh.
   std::erase_if(Pictures().requests, [&](const auto& entry) { return entry.second == download; });
 
-  const Shared<Texture> picture = PictureIn(download->request->Result());
-  if (picture) TextureDownloader::Add(download->url, picture);
+  const Shared<Texture> given = download->cancelled ? nullptr : picture;
+  if (given) TextureDownloader::Add(download->url, given);
   for (const auto& callback : download->callbacks) {
-    if (callback) Guarded([&] { callback(download->url, download->requestId, picture); });
+    if (callback) Guarded([&] { callback(download->url, download->requestId, given); });
   }
+}
+
+// The download counts as running until its picture is decoded, so that those who ask meanwhile
+// share it, and no more than four pictures wait for the decoder.
+void OnDownloadEnded(const Shared<Request>& download) {
+  const Shared<HttpResponse>& response = download->request->Result().response;
+  if (!response || !response->IsSuccess()) return Deliver(download, nullptr);
+  DecodingThread::Decode(
+      std::shared_ptr<const std::string>(response, &response->body),
+      [download](const Shared<Texture>& picture) { Deliver(download, picture); });
 }
 
 void StartNext() {
@@ -140,6 +143,7 @@ void TextureDownloader::Add(const std::string& url, Shared<Texture> newTexture) 
 void TextureDownloader::Cancel(const std::string& url) {
   Downloads& state = Pictures();
   if (const auto running = state.requests.extract(url)) {
+    running.mapped()->cancelled = true;
     running.mapped()->request->Abort();
   } else if (const auto queued = FindQueued(url); queued != state.waitRequests.end()) {
     state.waitRequests.erase(queued);

@@ -1,5 +1,5 @@
 // The picture cache: profile photos and other pictures by address, downloaded in turn, four at a
-// time, and kept for the life of the process. Main thread only.
+// time, decoded off the main thread, and kept for the life of the process. Main thread only.
 #pragma once
 
 #include <cstdint>

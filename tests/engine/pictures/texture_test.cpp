@@ -42,6 +42,20 @@ TEST(Texture, ResamplingToTheSameSizeCopiesExactly) {
   EXPECT_THROW(noise->Resampled(1, 1 << 30), OutOfRangeError);
 }
 
+TEST(Texture, LevelsMadeAheadAreThoseThatDrawingMakesAndGoWithAChange) {
+  const auto made_ahead = Noise(12);
+  made_ahead->PrepareSmallerLevels();
+  for (int level = -3; level <= 0; ++level) {
+    const Bitmap ahead = made_ahead->PixelsAtLevel(level);
+    EXPECT_EQ(Texture(ahead).EncodeToPNG(), Texture(Noise(12)->PixelsAtLevel(level)).EncodeToPNG());
+  }
+  EXPECT_EQ(made_ahead->MemorySize(), 4 * (12 * 12 + 6 * 6 + 3 * 3 + 2 * 2));
+
+  made_ahead->EditPixels() = Bitmap(12, 12, Pixel::From(kRed));
+  EXPECT_EQ(made_ahead->PixelsAtLevel(-3).At(0, 0), Pixel::From(kRed));
+  EXPECT_EQ(made_ahead->MemorySize(), 4 * 12 * 12);
+}
+
 TEST(Texture, FilesComeBackTheRightWayUp) {
   const auto picture = Quarters(32);
   for (const Bytes& file : {picture->EncodeToPNG(), picture->EncodeToJPG(95)}) {
@@ -87,6 +101,14 @@ TEST(Texture, AHugeSizeIsRefusedFromTheHeaderAlone) {
   EXPECT_THROW(Texture::Decode(jpeg), OutOfRangeError);
 
   EXPECT_THROW(Texture::FromSvg("<svg width='1e9' height='9'/>"), OutOfRangeError);
+}
+
+// Each scan costs the decoder a walk over the whole picture, however few bytes it has.
+TEST(Texture, AJpegOfMoreScansThanAnEncoderWritesIsRefused) {
+  const auto picture = Texture::Decode(ProgressiveJpeg(64, 10));
+  EXPECT_EQ(picture->Size(), Vector2(64, 64));
+  EXPECT_THAT(picture->GetPixel(9, 9), LooksLike({0.5F, 0.5F, 0.5F, 1}));
+  EXPECT_THROW(Texture::Decode(ProgressiveJpeg(64, 2'000)), FormatError);
 }
 
 TEST(Texture, SvgTakesItsSizeFromItsRootAndMustBeWellFormed) {

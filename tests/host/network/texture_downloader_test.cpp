@@ -4,6 +4,7 @@
 #include "engine/pictures/texture.h"
 #include "host/network/network_test.h"
 #include "support/certificate.h"
+#include "support/pictures.h"
 
 namespace rivelane {
 namespace {
@@ -102,12 +103,13 @@ TEST_F(TextureDownloaderTest, ScriptsSeeNoCachedBodyThatCameWithoutTls) {
 
 TEST_F(TextureDownloaderTest, AFailureIsNotCachedAndItsCallbackMayAskAgain) {
   server_.Serve("/garbage", {.body = "not a picture"});
-  for (const char* path : {"missing", "garbage"}) {
+  server_.Serve("/scans", {.body = std::string(AsText(ProgressiveJpeg(64, 2'000)))});
+  for (const char* path : {"missing", "garbage", "scans"}) {
     SetGlobal("url", server_.Url() + path);
     Run("told = {} Pictures.Get(url, function(...) note(...) Pictures.Get(url, note) end)");
     ASSERT_TRUE(StepUntil("#told == 2"));
   }
-  Run("expect(told, {'garbage 3 0', 'garbage 4 0'})");
+  Run("expect(told, {'scans 5 0', 'scans 6 0'})");
 }
 
 TEST_F(TextureDownloaderTest, StartsOneAFrameAndRunsFourAtMost) {

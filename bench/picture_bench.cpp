@@ -1,0 +1,76 @@
+// The longest frame while photos arrive that a hostile server may send, over an idle frame. Photo
+// addresses come from other players, so any server may send any file.
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "engine/canvas/image.h"
+#include "engine/canvas/scene_drawing.h"
+#include "engine/pictures/texture.h"
+#include "engine/scene/scene.h"
+#include "host/network/texture_downloader.h"
+#include "running_program.h"
+#include "support/progressive_jpeg.h"
+
+namespace rivelane {
+namespace {
+
+// A frame that draws, in seconds.
+double Frame() {
+  const auto start = std::chrono::steady_clock::now();
+  RunningProgram::Get().Step();
+  CaptureScreen();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The longest frame, in seconds, until every photo asked for has been answered and shown, as a
+// profile shows it.
+double LongestFrameUntilShown(const std::vector<std::string>& urls) {
+  GameObject& photo = GameObject::Create("Photo", Scene::Find("MainCanvas")->GetTransform());
+  const Ref<RawImage> image = photo.AddComponent<RawImage>();
+  photo.GetTransform().SetSizeDelta({128, 128});
+  std::size_t answered = 0;
+  for (const std::string& url : urls) {
+    TextureDownloader::Get(url, [&](const std::string&, std::int32_t, const Shared<Texture>& got) {
+      ++answered;
+      if (got) image->texture = got;
+    });
+  }
+  double longest = 0;
+  for (int after = 0; after < 2; after += answered == urls.size() ? 1 : 0) {
+    longest = std::max(longest, Frame());
+  }
+  TextureDownloader::Clear();
+  Scene::DestroyImmediate(photo);
+  return longest;
+}
+
+double LongestIdleFrame() {
+  constexpr int kFrames = 200;
+  double longest = 0;
+  for (int frame = 0; frame < kFrames; ++frame) longest = std::max(longest, Frame());
+  return longest;
+}
+
+// A 4096 by 4096 PNG, and a JPEG of that size in 2,000 scans: small files, and costly to decode.
+void LongestFrameWhileLargePhotosArrive(benchmark::State& state) {
+  LoopbackServer server;
+  server.Serve("/large.png", {.body = std::string(AsText(Texture(4'096, 4'096).EncodeToPNG()))});
+  server.Serve("/scans.jpg", {.body = std::string(AsText(ProgressiveJpeg(4'096, 2'000)))});
+  RunningProgram::Get();
+  TextureDownloader::Initialize();
+  double longest = 0;
+  int round = 0;
+  for ([[maybe_unused]] auto step : state) {
+    // New addresses each round, so that neither cache answers.
+    const std::string query = fmt::format("?{}", round++);
+    longest = std::max(longest, LongestFrameUntilShown({server.Url("/large.png" + query),
+                                                        server.Url("/scans.jpg" + query)}));
+  }
+  state.counters["longest_ms"] = longest * 1e3;
+  state.counters["ratio"] = longest / LongestIdleFrame();
+}
+BENCHMARK(LongestFrameWhileLargePhotosArrive)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace rivelane
