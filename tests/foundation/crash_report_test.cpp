@@ -547,7 +547,9 @@ TEST_F(CrashReportTest, ARedirectedRecordIsPostedAgainOrKept) {
       return rivelane::Contains(each.first, fmt::format("&log={}&", log));
     });
     ASSERT_NE(form, posted.end()) << log;
-    if (delivered && reply.status != 204) EXPECT_EQ(followed[form->first], "POST") << log;
+    if (delivered && reply.status != 204) {
+      EXPECT_EQ(followed[form->first], "POST") << log;
+    }
   }
   EXPECT_THAT(followed, SizeIs(5));  // Four posted again, and a GET without the form.
 }
