@@ -1,6 +1,8 @@
 // The longest frame while photos arrive that a hostile server may send, over an idle frame. Photo
 // addresses come from other players, so any server may send any file.
 
+#include <fstream>
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -71,6 +73,38 @@ void LongestFrameWhileLargePhotosArrive(benchmark::State& state) {
   state.counters["ratio"] = longest / LongestIdleFrame();
 }
 BENCHMARK(LongestFrameWhileLargePhotosArrive)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Mebibytes that the process has in memory.
+double ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+// What twelve distinct 4096 by 4096 photos add to the resident memory, once all are cached and
+// nothing shows them.
+void MemoryAfterTwelveLargePhotos(benchmark::State& state) {
+  constexpr int kPhotos = 12;
+  LoopbackServer server;
+  server.Serve("/large.png", {.body = std::string(AsText(Texture(4'096, 4'096).EncodeToPNG()))});
+  RunningProgram::Get();
+  TextureDownloader::Initialize();
+  for ([[maybe_unused]] auto step : state) {
+    const double before = ResidentMiB();
+    int answered = 0;
+    for (int photo = 0; photo < kPhotos; ++photo) {
+      TextureDownloader::Get(
+          server.Url(fmt::format("/large.png?{}", photo)),
+          [&](const std::string&, std::int32_t, const Shared<Texture>&) { ++answered; });
+    }
+    while (answered < kPhotos) RunningProgram::Get().Step();
+    state.counters["added_mib"] = ResidentMiB() - before;
+    TextureDownloader::Clear();
+  }
+}
+BENCHMARK(MemoryAfterTwelveLargePhotos)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rivelane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <list>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,9 @@ namespace rivelane {
 namespace {
 
 constexpr std::size_t kMaxRunning = 4;
+// A lobby of a hundred 256 by 256 photos takes 26 MiB, and four pictures of the largest size take
+// all of it.
+constexpr std::size_t kMaxCachedBytes = std::size_t{256} << 20;
 constexpr std::string_view kFacePrefix = "[Face=";
 constexpr std::size_t kFaceNumberLength = 3;
 
@@ -32,10 +36,65 @@ struct Request {
   bool cancelled = false;  // While its picture was being decoded, which cannot be stopped.
 };
 
+struct Cached {
+  std::string url;
+  Shared<Texture> texture;  // Null for a missing built-in one.
+  std::size_t size;         // Bytes.
+};
+
+// Pictures by address, the most recently used first, within kMaxCachedBytes.
+class PictureCache {
+ public:
+  // Finding counts as using.
+  const Cached* Find(const std::string& url) {
+    const auto found = by_url_.find(url);
+    if (found == by_url_.end()) return nullptr;
+    order_.splice(order_.begin(), order_, found->second);
+    return &*found->second;
+  }
+
+  // Unless `url` is cached already.
+  void Add(const std::string& url, Shared<Texture> texture) {
+    if (by_url_.contains(url)) return;
+    const std::size_t size = texture ? texture->MemorySize() : 0;
+    order_.push_front({url, std::move(texture), size});
+    by_url_[url] = order_.begin();
+    total_ += size;
+    // The newest stays, even on its own past the limit: whoever asked for it is about to show it.
+    while (total_ > kMaxCachedBytes && order_.size() > 1) Evict();
+  }
+
+  void Clear() {
+    order_.clear();
+    by_url_.clear();
+    total_ = 0;
+  }
+
+ private:
+  // The one used longest ago of those that only the cache holds, or else of all; never the newest.
+  void Evict() {
+    const auto newest = order_.begin();
+    auto gone = std::prev(order_.end());
+    for (auto entry = gone; entry != newest; --entry) {
+      if (entry->texture.use_count() <= 1) {
+        gone = entry;
+        break;
+      }
+    }
+    total_ -= gone->size;
+    by_url_.erase(gone->url);
+    order_.erase(gone);
+  }
+
+  std::list<Cached> order_;
+  std::unordered_map<std::string, std::list<Cached>::iterator> by_url_;
+  std::size_t total_ = 0;
+};
+
 struct Downloads {
   std::deque<Shared<Request>> waitRequests;
   std::unordered_map<std::string, Shared<Request>> requests;  // Those that run.
-  std::unordered_map<std::string, Shared<Texture>> textures;  // Null for a missing built-in one.
+  PictureCache textures;
   std::int32_t requestId = 1;
 };
 
@@ -118,9 +177,11 @@ std::int32_t TextureDownloader::Get(const std::string& url, Callback callback) {
   if (url.empty()) return kNoDownload;
   try {
     auto& textures = Pictures().textures;
-    if (!textures.contains(url) && IsBuiltIn(url)) Add(url, LoadBuiltIn(url));
-    if (textures.contains(url)) {
-      if (callback) callback(url, kNoDownload, Get(url));
+    if (!textures.Find(url) && IsBuiltIn(url)) Add(url, LoadBuiltIn(url));
+    if (const Cached* cached = textures.Find(url)) {
+      // A copy: the callback may change the cache.
+      const Shared<Texture> picture = cached->texture;
+      if (callback) callback(url, kNoDownload, picture);
       return kNoDownload;
     }
     Request& download = DownloadOf(url);
@@ -132,12 +193,12 @@ std::int32_t TextureDownloader::Get(const std::string& url, Callback callback) {
 }
 
 Shared<Texture> TextureDownloader::Get(const std::string& url) {
-  const auto found = Pictures().textures.find(url);
-  return found == Pictures().textures.end() ? nullptr : found->second;
+  const Cached* cached = Pictures().textures.Find(url);
+  return cached ? cached->texture : nullptr;
 }
 
 void TextureDownloader::Add(const std::string& url, Shared<Texture> newTexture) {
-  Pictures().textures.try_emplace(url, std::move(newTexture));
+  Pictures().textures.Add(url, std::move(newTexture));
 }
 
 void TextureDownloader::Cancel(const std::string& url) {
@@ -152,7 +213,7 @@ void TextureDownloader::Cancel(const std::string& url) {
 
 void TextureDownloader::Clear() {
   Pictures().requests.clear();
-  Pictures().textures.clear();
+  Pictures().textures.Clear();
 }
 
 }  // namespace rivelane

@@ -1,5 +1,5 @@
 // The picture cache: profile photos and other pictures by address, downloaded in turn, four at a
-// time, decoded off the main thread, and kept for the life of the process. Main thread only.
+// time, decoded off the main thread, and kept up to 256 MiB. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +30,7 @@ class TextureDownloader {
   // unusable address is never answered.
   static std::int32_t Get(const std::string& url, Callback callback);
 
-  // Only from the cache.
+  // Only from the cache: null for a picture that it has let go.
   static Shared<Texture> Get(const std::string& url);
 
   // A picture that is cached already stays.

@@ -101,6 +101,36 @@ TEST_F(TextureDownloaderTest, ScriptsSeeNoCachedBodyThatCameWithoutTls) {
   )");
 }
 
+TEST_F(TextureDownloaderTest, HoldsAtMost256MiBAndLetsGoFirstOfPicturesThatNothingShows) {
+  const auto large = [] { return MakeShared<Texture>(4'096, 4'096); };  // 64 MiB each.
+  TextureDownloader::Clear();  // Of the built-in picture that Initialize put there.
+  Shared<Texture> shown = large();
+  TextureDownloader::Add("shown", shown);
+  for (const char* url : {"a", "b", "c"}) TextureDownloader::Add(url, large());
+  const auto cached = [] {
+    std::string urls;
+    for (const char* url : {"shown", "a", "b", "c", "d", "e"}) {
+      if (TextureDownloader::Get(url)) urls += url;
+    }
+    return urls;
+  };
+  EXPECT_EQ(cached(), "shownabc");
+
+  // Asking counts as using, so "b" has waited longest of those that nothing else holds.
+  TextureDownloader::Get("a");
+  TextureDownloader::Get("c");
+  TextureDownloader::Add("d", large());
+  EXPECT_EQ(cached(), "shownacd");
+
+  // Once each is shown somewhere, the one used longest ago goes from the cache, not from view.
+  const std::vector held = {TextureDownloader::Get("a"), TextureDownloader::Get("c"),
+                            TextureDownloader::Get("d")};
+  TextureDownloader::Add("e", large());
+  EXPECT_EQ(cached(), "acde");
+  EXPECT_EQ(shown.use_count(), 1);
+  Run("expect(Pictures.Get('shown'), nil)");
+}
+
 TEST_F(TextureDownloaderTest, AFailureIsNotCachedAndItsCallbackMayAskAgain) {
   server_.Serve("/garbage", {.body = "not a picture"});
   server_.Serve("/scans", {.body = std::string(AsText(ProgressiveJpeg(64, 2'000)))});
