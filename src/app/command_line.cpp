@@ -38,8 +38,10 @@ fs::path DefaultDataFolder() {
 
 void QuitOnSignals() {
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Application::Quit(); });
-  // A peer that hangs up is an error to handle, not the end of the process.
+  // A peer that hangs up, or a file that reaches the size limit of the process, is an error to
+  // handle, not the end of the process.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int ParseAndRun(int argc, char** argv, const std::function<void(CommandLine)>& run) {

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
+#include <random>
 #include <system_error>
+#include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,13 +22,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One for the whole folder, so that what a killed writer leaves goes with the next write there.
-constexpr std::string_view kDraftName = ".rivelane-draft";
+constexpr std::string_view kDraftPrefix = ".rivelane-draft-";
+constexpr int kDraftNameTries = 16;
 
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int code = errno) {
   throw Error(fmt::format("cannot {} {}: {}", action, path.string(),
                           std::generic_category().message(code)));
 }
+
+[[noreturn]] void Refuse(std::string_view action, const fs::path& path, std::string_view why) {
+  throw Error(fmt::format("cannot {} {}: {}", action, path.string(), why));
+}
+
+// Owns an open file or folder.
+class Descriptor {
+ public:
+  explicit Descriptor(int file = -1) : file_(file) {}
+  ~Descriptor() {
+    if (file_ >= 0) close(file_);
+  }
+  Descriptor(Descriptor&& other) noexcept : file_(std::exchange(other.file_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(file_, other.file_);
+    return *this;
+  }
+
+  int Get() const { return file_; }
+  int Release() { return std::exchange(file_, -1); }
+  explicit operator bool() const { return file_ >= 0; }
+
+ private:
+  int file_;
+};
 
 bool WriteAll(int file, std::string_view content) {
   while (!content.empty()) {
@@ -38,21 +64,155 @@ bool WriteAll(int file, std::string_view content) {
   return true;
 }
 
-}  // namespace
-
-std::optional<std::string> ReadFile(const fs::path& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
-  if (file < 0) Fail("read", path);
-  const ScopeExit closing([file] { close(file); });
+// `file` has been opened without waiting, so a pipe or a device is refused here before any read.
+std::string ReadOpened(int file, const fs::path& shown, std::size_t max_bytes) {
+  struct stat facts {};
+  if (fstat(file, &facts) != 0) Fail("read", shown);
+  if (!S_ISREG(facts.st_mode)) Refuse("read", shown, "it is not a regular file");
+  const auto too_large = [&] {
+    Refuse("read", shown, fmt::format("it holds more than {} bytes", max_bytes));
+  };
+  if (static_cast<std::uintmax_t>(facts.st_size) > max_bytes) too_large();
 
   std::string content;
+  content.reserve(facts.st_size);
   std::array<char, 1 << 16> block;
   while (const ssize_t count = read(file, block.data(), block.size())) {
-    if (count < 0 && errno != EINTR) Fail("read", path);
+    if (count < 0 && errno != EINTR) Fail("read", shown);
     if (count > 0) content.append(block.data(), count);
+    if (content.size() > max_bytes) too_large();  // It has grown since.
   }
   return content;
+}
+
+std::string DraftName() {
+  thread_local std::mt19937_64 random{std::random_device()()};
+  return fmt::format("{}{:016x}", kDraftPrefix, random());
+}
+
+// A draft of one write in `folder`. Where the file system can, it has no name until it is whole,
+// so that a write that is killed leaves nothing behind.
+class Draft {
+ public:
+  Draft(int folder, const fs::path& shown, bool unnamed) : folder_(folder), shown_(shown) {
+    if (unnamed) {
+      file_ = Descriptor(openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    }
+    if (!file_) Create();
+  }
+  ~Draft() {
+    if (!name_.empty()) unlinkat(folder_, name_.c_str(), 0);
+  }
+  Draft(const Draft&) = delete;
+  Draft& operator=(const Draft&) = delete;
+
+  int File() const { return file_.Get(); }
+
+  // Gives an unnamed draft a name that nothing else has. False if it cannot have one: linking it
+  // needs /proc.
+  bool Name() {
+    if (!name_.empty()) return true;
+    const std::string self = fmt::format("/proc/self/fd/{}", file_.Get());
+    for (int tries = 0; tries < kDraftNameTries; ++tries) {
+      std::string name = DraftName();
+      if (linkat(AT_FDCWD, self.c_str(), folder_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+        name_ = std::move(name);
+        return true;
+      }
+      if (errno != EEXIST) return false;
+    }
+    Fail("write", shown_);
+  }
+
+  // Within the folder, or by the path that leads to it if there is one.
+  void MoveOver(const std::string& target, const fs::path* folder_path) {
+    const int result = folder_path
+                           ? rename((*folder_path / name_).c_str(), (*folder_path / target).c_str())
+                           : renameat(folder_, name_.c_str(), folder_, target.c_str());
+    if (result != 0) Fail("write", shown_);
+    name_.clear();
+  }
+
+ private:
+  // A new file of a name that nothing else has.
+  void Create() {
+    for (int tries = 0; tries < kDraftNameTries; ++tries) {
+      std::string name = DraftName();
+      file_ = Descriptor(openat(folder_, name.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                S_IRUSR | S_IWUSR));
+      if (file_) {
+        name_ = std::move(name);
+        return;
+      }
+      if (errno != EEXIST) break;
+    }
+    Fail("write", shown_);
+  }
+
+  int folder_;
+  const fs::path& shown_;
+  Descriptor file_;
+  std::string name_;  // Empty while the draft has none.
+};
+
+// Replaces the file `name` in the open `folder`, to which `folder_path` leads if it is given. An
+// unnamed draft that cannot be named is written again under a name.
+void WriteIn(int folder, const fs::path* folder_path, const std::string& name,
+             std::string_view content, const fs::path& shown) {
+  for (const bool unnamed : {true, false}) {
+    Draft draft(folder, shown, unnamed);
+    if (!WriteAll(draft.File(), content) || fsync(draft.File()) != 0) Fail("write", shown);
+    if (!draft.Name()) continue;
+    draft.MoveOver(name, folder_path);
+    fsync(folder);  // Makes the rename survive a power cut; not every file system can.
+    return;
+  }
+}
+
+Descriptor OpenFolder(const fs::path& path, int more_flags) {
+  return Descriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | more_flags));
+}
+
+// The folder, below `folder`, that holds the last part of `name`, which goes to `last`. Nothing if
+// a folder on the way is missing and not to be made.
+Descriptor OpenParent(int folder, const fs::path& shown, std::string_view name, bool make,
+                      std::string& last) {
+  if (!StaysInside(name)) throw ArgumentError(fmt::format("\"{}\" is not a file name", name));
+  std::vector<std::string_view> parts = Split(name, "/");
+  last = std::string(parts.back());
+  parts.pop_back();
+
+  Descriptor current(fcntl(folder, F_DUPFD_CLOEXEC, 0));
+  if (!current) Fail("open", shown);
+  for (const std::string_view part : parts) {
+    const std::string each(part);
+    const auto step = [&] {
+      return Descriptor(
+          openat(current.Get(), each.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    };
+    Descriptor next = step();
+    if (!next && errno == ENOENT && make) {
+      if (mkdirat(current.Get(), each.c_str(), 0777) != 0 && errno != EEXIST) Fail("create", shown);
+      next = step();
+    }
+    if (!next && errno == ENOENT) return Descriptor();
+    if (!next && (errno == ELOOP || errno == ENOTDIR)) {
+      Refuse("open", shown, fmt::format("\"{}\" is a link or no folder", each));
+    }
+    if (!next) Fail("open", shown);
+    current = std::move(next);
+  }
+  return current;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const fs::path& path, std::size_t max_bytes) {
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!file && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  if (!file) Fail("read", path);
+  return ReadOpened(file.Get(), path, max_bytes);
 }
 
 void ReplaceFile(const fs::path& path, std::string_view content) {
@@ -61,29 +221,9 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
   fs::create_directories(folder, error);
   if (error) Fail("create", folder, error.value());
 
-  // Writers take turns, in this process or another. Not every file system can lock or flush a
-  // folder, and the write is good without either, so their failures are not the caller's.
-  const int turn = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (turn < 0) Fail("write", path);
-  const ScopeExit ending_turn([turn] {
-    flock(turn, LOCK_UN);  // Closing is not enough if a child process has inherited it.
-    close(turn);
-  });
-  while (flock(turn, LOCK_EX) != 0 && errno == EINTR) {
-  }
-
-  const fs::path draft = folder / kDraftName;
-  unlink(draft.c_str());
-  const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (file < 0) Fail("write", path);
-  const ScopeExit closing([file] { close(file); });
-
-  if (!WriteAll(file, content) || fsync(file) != 0 || rename(draft.c_str(), path.c_str()) != 0) {
-    const int code = errno;
-    unlink(draft.c_str());
-    Fail("write", path, code);
-  }
-  fsync(turn);  // Makes the rename survive a power cut.
+  const Descriptor opened = OpenFolder(folder, 0);
+  if (!opened) Fail("write", path);
+  WriteIn(opened.Get(), &folder, path.filename(), content, path);
 }
 
 bool StaysInside(std::string_view path) {
@@ -92,6 +232,76 @@ bool StaysInside(std::string_view path) {
   return std::ranges::none_of(Split(path, "/"), [](std::string_view name) {
     return name.empty() || name == "." || name == "..";
   });
+}
+
+OwnFolder::OwnFolder(fs::path path, bool make) : path_(std::move(path)) {
+  // A last "/" would have the link followed.
+  if (!path_.has_filename()) path_ = path_.parent_path();
+  std::error_code error;
+  if (make) fs::create_directories(path_, error);
+  if (error) Fail("create", path_, error.value());
+  folder_ = OpenFolder(path_, O_NOFOLLOW).Release();
+  if (folder_ < 0 && (errno == ELOOP || errno == ENOTDIR)) {
+    Refuse("open", path_, "it is a link or no folder");
+  }
+  if (folder_ < 0) Fail("open", path_);
+}
+
+OwnFolder::~OwnFolder() {
+  if (folder_ >= 0) close(folder_);
+}
+
+OwnFolder::OwnFolder(OwnFolder&& other) noexcept
+    : path_(std::move(other.path_)), folder_(std::exchange(other.folder_, -1)) {}
+
+std::optional<std::string> OwnFolder::Read(std::string_view name, std::size_t max_bytes) const {
+  const fs::path shown = path_ / name;
+  std::string last;
+  const Descriptor parent = OpenParent(folder_, shown, name, false, last);
+  if (!parent) return std::nullopt;
+  const Descriptor file(
+      openat(parent.Get(), last.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+  if (!file && errno == ENOENT) return std::nullopt;
+  if (!file && errno == ELOOP) Refuse("read", shown, "it is a link");
+  if (!file) Fail("read", shown);
+  return ReadOpened(file.Get(), shown, max_bytes);
+}
+
+void OwnFolder::Replace(std::string_view name, std::string_view content) const {
+  const fs::path shown = path_ / name;
+  std::string last;
+  const Descriptor parent = OpenParent(folder_, shown, name, true, last);
+  WriteIn(parent.Get(), nullptr, last, content, shown);
+}
+
+bool OwnFolder::Remove(std::string_view name) const {
+  const fs::path shown = path_ / name;
+  std::string last;
+  const Descriptor parent = OpenParent(folder_, shown, name, false, last);
+  if (!parent) return false;
+  if (unlinkat(parent.Get(), last.c_str(), 0) == 0) return true;
+  if (errno == ENOENT) return false;
+  Fail("delete", shown);
+}
+
+std::vector<std::string> OwnFolder::Files() const {
+  const int listed = openat(folder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* const entries = listed < 0 ? nullptr : fdopendir(listed);
+  if (!entries) {
+    if (listed >= 0) close(listed);
+    Fail("list", path_);
+  }
+  const ScopeExit closing([entries] { closedir(entries); });
+
+  std::vector<std::string> names;
+  while (const dirent* entry = readdir(entries)) {
+    struct stat facts {};
+    if (fstatat(folder_, entry->d_name, &facts, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(facts.st_mode)) {
+      names.emplace_back(entry->d_name);
+    }
+  }
+  return names;
 }
 
 }  // namespace rivelane

@@ -11,6 +11,9 @@
 namespace rivelane {
 namespace {
 
+// Settings are keys and small tables, written by hand.
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
+
 struct MergedSettings {
   Json root = Json::object();
   const Json unset;
@@ -40,7 +43,7 @@ void Settings::Merge(std::string_view json, std::string_view source) {
 }
 
 void Settings::MergeFile(const std::filesystem::path& file) {
-  const auto json = ReadFile(file);
+  const auto json = ReadFile(file, kMaxSettingsBytes);
   if (!json) throw Error(fmt::format("{}: no such settings file", file.string()));
   Merge(*json, file.string());
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "base/files.h"
@@ -101,6 +102,41 @@ TEST_F(CommandLine, WithoutAnAbsoluteHomeTheDataFolderMustBeNamed) {
     EXPECT_FALSE(std::filesystem::exists(folder_.Path() / made)) << made;
   }
   EXPECT_EQ(Launch("--resources game --frames 10 --data-dir data", "unset HOME &&"), 0);
+}
+
+// What stands in place of a file of ours is damage, whatever it is: the game starts without it.
+TEST_F(CommandLine, StartsWithAPipeInPlaceOfEachFileItReadsAtStart) {
+  for (const char* file : {"preferences.json", "Crash/CRI.bin", "Lib/Rules.dll"}) {
+    const std::filesystem::path path = folder_.Path() / "data" / file;
+    std::filesystem::create_directories(path.parent_path());
+    ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0) << file;
+  }
+  folder_.Write("game/scripts/main.lua", R"lua(
+    Bridge.LocalStorage.GetValue("id")
+    Engine.Log.Info("started")
+  )lua");
+
+  EXPECT_EQ(Launch("--resources game --data-dir data --frames 3"), 0);
+  EXPECT_THAT(output_, HasSubstr("preferences.json is damaged"));
+  EXPECT_THAT(output_, HasSubstr("[info] started"));
+}
+
+// A file that would pass the size limit of the process is a write that fails, like one to a full
+// disk, and the old file stays whole.
+TEST_F(CommandLine, AWritePastTheFileSizeLimitFailsAndTheGameGoesOn) {
+  folder_.Write("game/scripts/main.lua", R"lua(
+    Engine.PlayerPrefs.SetString("big", string.rep("x", 100000))
+    Engine.Log.Info("saved: " .. tostring(Engine.PlayerPrefs.Save()))
+  )lua");
+
+  // 512-byte blocks.
+  EXPECT_EQ(Launch("--resources game --data-dir data --frames 3", "ulimit -f 4 &&"), 0);
+  EXPECT_THAT(output_, HasSubstr("cannot write"));
+  EXPECT_THAT(output_, HasSubstr("saved: false"));
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "data/preferences.json"));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_.Path() / "data")) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with(".rivelane-draft")) << entry.path();
+  }
 }
 
 TEST_F(CommandLine, ABadStartIsOneMessageAndAFailure) {

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/errors.h"
 #include "support/temp_folder.h"
@@ -40,7 +42,8 @@ TEST(Files, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNoDraft) {
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
 }
 
-TEST(FilesDeathTest, TheDraftOfAKilledWriteGoesWithTheNextWrite) {
+// On a file system that has unnamed files; on another, a killed write leaves its draft.
+TEST(FilesDeathTest, AKilledWriteLeavesNoDraft) {
   const TempFolder folder;
   const fs::path file = folder.Write("store", "old");
   const auto killed_while_writing = [&] {
@@ -67,6 +70,83 @@ TEST(Files, WritersInOneFolderDoNotMixTheirContents) {
   };
   const std::jthread other(write_often, "first");
   write_often("second");
+}
+
+// A pipe, a device or a folder where a file of ours should be is damage, found at once: waiting for
+// a writer that never comes would hang the program before its first frame.
+TEST(FilesDeathTest, OnlyARegularFileIsReadAndNoneIsWaitedFor) {
+  const TempFolder folder;
+  ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), S_IRUSR | S_IWUSR), 0);
+  fs::create_symlink("/dev/null", folder.Path() / "device");
+  fs::create_directory(folder.Path() / "folder");
+  const auto read_each = [&] {
+    alarm(10);
+    for (const char* name : {"pipe", "device", "folder"}) {
+      try {
+        ReadFile(folder.Path() / name);
+        std::fprintf(stderr, "%s was read\n", name);
+      } catch (const Error& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+      }
+    }
+    std::exit(0);
+  };
+  EXPECT_EXIT(read_each(), testing::ExitedWithCode(0),
+              "pipe: it is not a regular file\n.*device: it is not a regular file\n"
+              ".*folder: it is not a regular file\n");
+}
+
+TEST(Files, AFileLargerThanItsKindAllowsIsRefused) {
+  const TempFolder folder;
+  const fs::path file = folder.Write("big", "");
+  fs::resize_file(file, kMaxFileBytes + 1);
+  EXPECT_THAT(
+      [&] { ReadFile(file); },
+      testing::ThrowsMessage<Error>(testing::HasSubstr("it holds more than 67108864 bytes")));
+
+  const fs::path small = folder.Write("small", "12345");
+  EXPECT_THROW(ReadFile(small, 4), Error);
+  EXPECT_EQ(ReadFile(small, 5), "12345");
+}
+
+// A draft must not stand for, or remove, a file that someone else named so.
+TEST(Files, NoWriteTouchesAFileOfAnotherName) {
+  const TempFolder folder;
+  ReplaceFile(folder.Path() / ".rivelane-draft", "a script's own");
+  ReplaceFile(folder.Path() / "store", "ours");
+  ReplaceFile(folder.Path() / "store", "ours again");
+
+  EXPECT_EQ(ReadFile(folder.Path() / ".rivelane-draft"), "a script's own");
+  EXPECT_EQ(ReadFile(folder.Path() / "store"), "ours again");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
+}
+
+// The names come from outside; a link, in place of the folder or anywhere below it, leads nowhere.
+TEST(Files, NothingOutsideAnOwnFolderIsReachedThroughALink) {
+  const TempFolder folder;
+  const fs::path outside = folder.Write("outside/secret", "secret").parent_path();
+  const fs::path path = folder.Path() / "own";
+  fs::create_directories(path / "sub");
+  fs::create_directory_symlink(outside, path / "sub/out");
+  fs::create_symlink(outside / "secret", path / "secret");
+  fs::create_directory_symlink(path, folder.Path() / "alias");
+  EXPECT_THROW(OwnFolder(folder.Path() / "alias/", false), Error);
+
+  const OwnFolder own(path, false);
+  EXPECT_THROW(own.Read("sub/out/secret"), Error);
+  EXPECT_THROW(own.Read("secret"), Error);
+  EXPECT_THROW(own.Replace("sub/out/new", "x"), Error);
+  EXPECT_THROW(own.Read("sub/../secret"), ArgumentError);
+  EXPECT_TRUE(own.Remove("secret"));
+  EXPECT_FALSE(own.Remove("secret"));
+  EXPECT_EQ(ReadFile(outside / "secret"), "secret");
+  EXPECT_FALSE(fs::exists(outside / "new"));
+
+  own.Replace("sub/deeper/new", "made");
+  EXPECT_EQ(own.Read("sub/deeper/new"), "made");
+  EXPECT_EQ(own.Read("sub/none"), std::nullopt);
+  own.Replace("file", "");
+  EXPECT_THAT(own.Files(), testing::ElementsAre("file"));
 }
 
 TEST(Files, OnlyPathsThatLeadDownStayInside) {

@@ -24,12 +24,9 @@ Shared<AssetBundle> AssetBundle::FromBytes(ByteView zip, std::optional<std::stri
 }
 
 Shared<AssetBundle> AssetBundle::FromFile(const std::string& path) {
-  // Only a regular file has a size. A device or a pipe might never end.
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(path, error);
-  if (error) throw Error(fmt::format("cannot read {}: {}", path, error.message()));
-  if (size > ZipArchive::kMaxTotalSize) throw FormatError(fmt::format("{} is too large", path));
-  return MakeShared<AssetBundle>(ReadFile(path).value_or(""), path);
+  auto zip = ReadFile(path, ZipArchive::kMaxTotalSize);
+  if (!zip) throw Error(fmt::format("cannot read {}: there is no such file", path));
+  return MakeShared<AssetBundle>(*std::move(zip), path);
 }
 
 Shared<AssetRequest> AssetBundle::FromBytesAsync(Bytes zip, std::optional<std::string> name) {
