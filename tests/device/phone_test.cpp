@@ -61,18 +61,22 @@ TEST_F(PhoneTest, InventsNothingAndNamesWhatItLacks) {
 }
 
 TEST_F(PhoneTest, SharesAPictureFromItsCacheAndWritesNowhereElse) {
+  const auto storage = folder_.Path() / "data/Phone";
+  std::filesystem::create_directories(storage / "Cache");
+  std::filesystem::create_directory_symlink(folder_.Path(), storage / "Cache/out");
   Run(R"(
     local activity = Device.Runtime.currentActivity
     activity:Call("WriteFileInCachePath", "win.png", "pixels")
     activity:Call("NativeShare", "Look", "I won", "win.png")
     activity:Call("NativeShare", "Look", "I won", nil)
-    for _, name in ipairs{"../win.png", "/win.png", "a/../../win.png", "", "win\0.png"} do
+    for _, name in ipairs{"../win.png", "/win.png", "a/../../win.png", "", "win\0.png",
+                          "out/win.png"} do
       expect_error("", activity.Call, activity, "WriteFileInCachePath", name, "pixels")
     end)");
 
-  const auto storage = folder_.Path() / "data/Phone";
   EXPECT_EQ(ReadFile(storage / "Cache/win.png"), "pixels");
-  EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(storage), {}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(storage), {}), 3);
+  EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "win.png"));
   EXPECT_THAT(shown_,
               ElementsAre(R"(shares "Look": "I won" with win.png)", R"(shares "Look": "I won")"));
 }

@@ -596,10 +596,19 @@ TEST_F(CrashReportTest, OnlyAPictureOfOursGoesWithItsRecord) {
   fs::create_symlink(elsewhere, link);
   const std::string folder = Folder() + "folder.jpg";
   fs::create_directory(folder);
+  fs::create_directories(folder_.Path() / "data/sub");
+  fs::create_directory_symlink(folder_.Path() / "data/sub", Folder() + "sub");
 
-  const std::vector<std::string> refused{
-      elsewhere, Folder() + "../elsewhere.jpg", "/dev/zero", huge, pipe, link,
-      folder,    Folder() + "gone.jpg"};
+  const std::vector<std::string> refused{elsewhere,
+                                         Folder() + "../elsewhere.jpg",
+                                         Folder() + "sub/../elsewhere.jpg",
+                                         Folder() + "CRI.bin",
+                                         "/dev/zero",
+                                         huge,
+                                         pipe,
+                                         link,
+                                         folder,
+                                         Folder() + "gone.jpg"};
   std::vector<CrashReportInfo> records{{.m_logString = "ours", .m_imgPath = ours}};
   for (const std::string& path : refused)
     records.push_back({.m_logString = path, .m_imgPath = path});
@@ -623,6 +632,32 @@ TEST_F(CrashReportTest, OnlyAPictureOfOursGoesWithItsRecord) {
   }
   EXPECT_THAT(warnings, SizeIs(refused.size()));
   EXPECT_TRUE(fs::exists(elsewhere));
+}
+
+// Where the crash folder should be, a link leads out of the data folder: nothing is read or
+// deleted through it.
+TEST_F(CrashReportTest, ALinkInPlaceOfTheCrashFolderIsNotFollowed) {
+  namespace fs = std::filesystem;
+  const fs::path holiday = folder_.Write("photos/holiday.jpg", "\xFF\xD8");
+  fs::create_directories(Options().data_folder);
+  fs::create_directory_symlink(holiday.parent_path(), Options().data_folder / "Crash");
+  GetEngine();
+
+  EXPECT_TRUE(fs::exists(holiday));
+  EXPECT_THAT(TakeLogged(LogType::Error),
+              AllOf(SizeIs(2), testing::Each(HasSubstr("Crash: it is a link or no folder"))));
+}
+
+// A planted store of a few megabytes could unpack to gigabytes at start.
+TEST_F(CrashReportTest, AStoreThatWouldUnpackPastItsCapIsDamaged) {
+  CrashReportInfoList list;
+  list.SetPath(Folder());
+  list.CopyFrom({{.m_logString = std::string(std::size_t{64} << 20, 'x')}});
+  list.Save();
+
+  list.Load();
+  EXPECT_EQ(list.GetFirst(), nullptr);
+  EXPECT_THAT(TakeLogged(LogType::Error), Mention("damaged block: it would unpack to more"));
 }
 
 TEST_F(CrashReportTest, QuittingDoesNotWaitForAnUploadAndKeepsItsRecord) {

@@ -68,8 +68,10 @@ void Share(const SimulatedActivity&, const OptionalText& subject, const Optional
   Simulation::Show(event);
 }
 
+// A folder that a script names in the cache is found from the cache itself, so that a link in it
+// leads nowhere.
 void WriteCacheFile(const SimulatedActivity&, std::string_view name, const Bytes& content) {
-  ReplaceFile(Inside("Cache", name), AsText(content));
+  OwnFolder(Simulation::StorageFolder() / "Cache", true).Replace(name, AsText(content));
 }
 
 Handle GetExternalFolder(const SimulatedActivity&, const OptionalText& kind) {

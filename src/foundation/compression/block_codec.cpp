@@ -145,6 +145,8 @@ Bytes Compress(ByteView input) {
   return body;
 }
 
+static_assert(kMaxBlockHeaderBytes == 1 + 2 * kWordSize);
+
 void Require(bool sound, const char* damage) {
   if (!sound) throw FormatError(std::string("damaged block: ") + damage);
 }
@@ -209,13 +211,14 @@ Bytes PackBlock(ByteView input) {
   return block;
 }
 
-Bytes UnpackBlock(ByteView block) {
+Bytes UnpackBlock(ByteView block, std::size_t max_size) {
   ByteView rest = block;
   const std::uint32_t flags = Take(rest, 1);
   Require((flags & ~(kLongHeaderFlag | kCompressedFlag)) == kFixedFlags, "unknown flags");
   const std::size_t field_size = (flags & kLongHeaderFlag) != 0 ? kWordSize : 1;
   Require(Take(rest, field_size) == block.size(), "it is not as long as it says");
   const std::size_t size = Take(rest, field_size);
+  Require(size <= max_size, "it would unpack to more than its kind may hold");
 
   if ((flags & kCompressedFlag) != 0) return Decompress(rest, size);
   Require(rest.size() == size, "it cannot hold the size that it claims");

@@ -10,9 +10,9 @@ Bytes Compressor::ZipString(std::string_view text) { return PackBlock(AsBytes(te
 
 Bytes Compressor::ZipByte(ByteView bytes) { return PackBlock(bytes); }
 
-std::optional<std::string> Compressor::UnzipString(ByteView block) {
+std::optional<std::string> Compressor::UnzipString(ByteView block, std::size_t max_size) {
   try {
-    return DecodeText(UnpackBlock(block), TextEncoding::UTF8);
+    return DecodeText(UnpackBlock(block, max_size), TextEncoding::UTF8);
   } catch (const std::exception& error) {
     Debug::LogError(error);
     return std::nullopt;

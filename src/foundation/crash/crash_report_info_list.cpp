@@ -1,19 +1,13 @@
 #include "foundation/crash/crash_report_info_list.h"
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <set>
-#include <system_error>
 #include <tuple>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "base/errors.h"
 #include "base/files.h"
-#include "base/scope_exit.h"
+#include "foundation/compression/block_codec.h"
 #include "foundation/compression/compressor.h"
 #include "foundation/crash/crash_report_xml.h"
 #include "foundation/crash/screenshot.h"
@@ -21,31 +15,8 @@
 #include "foundation/debug.h"
 
 namespace rivelane {
-namespace {
 
-// Without following a link, and no more than a picture of ours could be. Throws an Error that says
-// why not.
-std::string ReadPicture(const std::string& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-  if (file < 0) throw Error(std::generic_category().message(errno));
-  const ScopeExit closing([file] { close(file); });
-  struct stat facts {};
-  if (fstat(file, &facts) != 0) throw Error(std::generic_category().message(errno));
-  if (!S_ISREG(facts.st_mode)) throw Error("not a plain file");
-
-  const auto too_large = [] { return Error(Format("larger than {0} bytes", kMaxScreenshotBytes)); };
-  if (static_cast<std::uintmax_t>(facts.st_size) > kMaxScreenshotBytes) throw too_large();
-  std::string content;
-  std::array<char, 1 << 16> block;
-  while (const ssize_t count = read(file, block.data(), block.size())) {
-    if (count < 0 && errno != EINTR) throw Error(std::generic_category().message(errno));
-    if (count > 0) content.append(block.data(), count);
-    if (content.size() > kMaxScreenshotBytes) throw too_large();  // It grew since.
-  }
-  return content;
-}
-
-}  // namespace
+namespace fs = std::filesystem;
 
 // Throughout, failures are logged after the lock is released: a listener may report them.
 
@@ -60,11 +31,10 @@ void CrashReportInfoList::SetPath(const std::string& folder) {
 
 void CrashReportInfoList::Load() {
   try {
-    const auto block = Locked([this] {
-      records_.clear();
-      return ReadFile(m_filePath);
-    });
-    const auto xml = block ? Compressor::UnzipString(AsBytes(*block)) : std::nullopt;
+    Locked([this] { records_.clear(); });
+    const auto block = Folder().Read(FILE_NAME, kMaxStoreBytes + kMaxBlockHeaderBytes);
+    const auto xml =
+        block ? Compressor::UnzipString(AsBytes(*block), kMaxStoreBytes) : std::nullopt;
     if (xml && !xml->empty()) CopyFrom(DeserializeObject(*xml));
   } catch (const std::exception& error) {
     Debug::LogError(error);
@@ -73,19 +43,19 @@ void CrashReportInfoList::Load() {
 
 void CrashReportInfoList::Save() const {
   try {
-    auto [records, path, copy] = Locked([this] {
+    auto [records, copy] = Locked([this] {
       std::vector<Record> values;
       values.reserve(records_.size());
       for (const Record& record : records_) {
         values.push_back(std::make_shared<CrashReportInfo>(*record));
       }
-      return std::tuple(std::move(values), m_filePath, ++copies_);
+      return std::tuple(std::move(values), ++copies_);
     });
     const std::string block(AsText(Compressor::ZipString(SerializeObject(records))));
 
     const std::scoped_lock lock(writing_);
     if (copy < written_) return;
-    ReplaceFile(path, block);
+    Folder(true).Replace(FILE_NAME, block);
     written_ = copy;
   } catch (const std::exception& error) {
     Debug::LogError(error);
@@ -93,17 +63,20 @@ void CrashReportInfoList::Save() const {
 }
 
 void CrashReportInfoList::DeleteStrayScreenshots() const {
-  namespace fs = std::filesystem;
   try {
+    const OwnFolder folder = Folder();
     std::vector<std::string> pictures;
-    const fs::path folder = Locked([this] { return fs::path(m_filePath).parent_path(); });
-    for (const auto& file : fs::directory_iterator(folder)) {
-      if (file.path().extension() == kScreenshotExtension) pictures.push_back(file.path());
+    for (const std::string& name : folder.Files()) {
+      if (name.ends_with(kScreenshotExtension)) pictures.push_back(folder.Path() / name);
     }
     DeleteScreenshots(pictures);
   } catch (const std::exception& error) {
     Debug::LogError(error);
   }
+}
+
+OwnFolder CrashReportInfoList::Folder(bool make) const {
+  return {Locked([this] { return fs::path(m_filePath).parent_path(); }), make};
 }
 
 void CrashReportInfoList::AddItem(Record record) {
@@ -134,8 +107,11 @@ void CrashReportInfoList::CopyFrom(const std::vector<CrashReportInfo>& records) 
 std::optional<std::string> CrashReportInfoList::ReadScreenshot(const std::string& path) const {
   if (path.empty()) return std::nullopt;
   try {
-    if (!InFolder(path)) throw Error("not in the crash folder");
-    return ReadPicture(path);
+    const auto name = PictureName(path);
+    if (!name) throw Error("not a picture's name in the crash folder");
+    auto picture = Folder().Read(*name, kMaxScreenshotBytes);
+    if (!picture) throw Error("it has gone");
+    return picture;
   } catch (const Error& error) {
     Debug::LogWarning(
         Format("A crash record goes without its screenshot {0}: {1}", path, error.what()));
@@ -163,27 +139,38 @@ bool CrashReportInfoList::Contains(std::string_view message) const {
 // delete whatever it names. Two reports in one millisecond share a picture, which stays while
 // either needs it.
 void CrashReportInfoList::DeleteScreenshots(const std::vector<std::string>& paths) const {
-  namespace fs = std::filesystem;
-  const auto in_use = Locked([this] {
-    std::set<fs::path> pictures;
-    for (const Record& record : records_) {
-      pictures.insert(fs::path(record->m_imgPath).lexically_normal());
+  std::set<std::string> in_use;
+  for (const Record& record : GetAll()) {
+    if (auto name = PictureName(Locked([&] { return record->m_imgPath; }))) {
+      in_use.insert(*std::move(name));
     }
-    return pictures;
-  });
+  }
+  std::optional<OwnFolder> folder;
   for (const std::string& path : paths) {
-    if (path.empty() || in_use.contains(fs::path(path).lexically_normal()) || !InFolder(path)) {
-      continue;
+    const auto name = PictureName(path);
+    if (!name || in_use.contains(*name)) continue;
+    try {
+      if (!folder) folder.emplace(Folder());
+      folder->Remove(*name);
+    } catch (const Error&) {
+      // It stays; a missing or foreign folder has nothing of ours to delete.
     }
-    std::error_code ignored;
-    fs::remove(path, ignored);
   }
 }
 
-bool CrashReportInfoList::InFolder(const std::string& path) const {
-  namespace fs = std::filesystem;
-  const fs::path folder = Locked([this] { return fs::path(m_filePath); }).lexically_normal();
-  return fs::path(path).lexically_normal().parent_path() == folder.parent_path();
+// Read as text, "lnk/.." would be the folder itself; on the disk it is wherever the link leads. The
+// store's own file has no picture's name.
+std::optional<std::string> CrashReportInfoList::PictureName(const std::string& path) const {
+  const fs::path given(path);
+  std::string name = given.filename();
+  if (!name.ends_with(kScreenshotExtension) || !StaysInside(name)) return std::nullopt;
+  if (std::ranges::any_of(given,
+                          [](const fs::path& part) { return part == "." || part == ".."; })) {
+    return std::nullopt;
+  }
+  const fs::path folder = Locked([this] { return fs::path(m_filePath).parent_path(); });
+  if (given.parent_path().lexically_normal() != folder.lexically_normal()) return std::nullopt;
+  return name;
 }
 
 }  // namespace rivelane

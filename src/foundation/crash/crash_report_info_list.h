@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/files.h"
 #include "foundation/crash/crash_report_info.h"
 
 namespace rivelane {
@@ -21,6 +22,9 @@ class CrashReportInfoList {
   static constexpr std::string_view FILE_NAME = "CRI.bin";
   // A player whose game fails every frame must not fill the phone: past this the oldest goes.
   static constexpr std::size_t kMaxRecords = 50;
+  // What the store may unpack to. A planted store must not fill the memory at start; fifty records
+  // of ours come nowhere near it.
+  static constexpr std::size_t kMaxStoreBytes = std::size_t{64} << 20;
 
   // `folder` ends in "/".
   void SetPath(const std::string& folder);
@@ -35,6 +39,9 @@ class CrashReportInfoList {
   // left while the process was ending, or that name the folder where the data was before.
   void DeleteStrayScreenshots() const;
 
+  // The folder of the store, where the screenshots are. It may not be a link (see OwnFolder).
+  OwnFolder Folder(bool make = false) const;
+
   // Past kMaxRecords, the oldest record leaves, with its screenshot.
   void AddItem(Record record);
   // The record leaves the list, and its screenshot the disk.
@@ -42,8 +49,9 @@ class CrashReportInfoList {
   void CopyFrom(const std::vector<CrashReportInfo>& records);
 
   // The bytes of a record's screenshot, if `path` names one that this list's reporter could have
-  // written: a plain file in its folder, of at most kMaxScreenshotBytes. Nothing for an empty
-  // path; for any other, a warning says why. Never waits for a pipe or a device.
+  // written: a plain file of a picture's name right in its folder, not reached through a link, of
+  // at most kMaxScreenshotBytes. Nothing for an empty path; for any other, a warning says why.
+  // Never waits for a pipe or a device.
   std::optional<std::string> ReadScreenshot(const std::string& path) const;
 
   // Null if the list is empty.
@@ -59,8 +67,8 @@ class CrashReportInfoList {
   }
 
  private:
-  // Whether `path` lies in the folder of the store, where the screenshots are.
-  bool InFolder(const std::string& path) const;
+  // The name of the screenshot that `path` gives, if it is a picture's name right in the folder.
+  std::optional<std::string> PictureName(const std::string& path) const;
   void DeleteScreenshots(const std::vector<std::string>& paths) const;
 
   mutable std::mutex m_lock;

@@ -29,9 +29,9 @@ std::string SaveScreenshot(const std::string& folder, std::string user_id) {
   picture = picture->Resampled(picture->Width() / 2, picture->Height() / 2);
   const auto jpeg = picture->EncodeToJPG(kJpegQuality);
   if (jpeg.size() > kMaxScreenshotBytes) throw Error("the screenshot is too large to send");
-  std::string path = folder + PictureName(std::move(user_id));
-  ReplaceFile(path, AsText(jpeg));
-  return path;
+  const std::string name = PictureName(std::move(user_id));
+  OwnFolder(folder, true).Replace(name, AsText(jpeg));
+  return folder + name;
 }
 
 }  // namespace rivelane
