@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 // Empty: only its lock counts.
 constexpr std::string_view kLockName = ".lock";
 
-[[noreturn]] void Fail(std::string_view action, const fs::path& path, int code) {
+[[noreturn]] void FailToLock(std::string_view action, const fs::path& path, int code) {
   throw Error(fmt::format("cannot {} {}: {}", action, path.string(),
                           std::generic_category().message(code)));
 }
@@ -29,12 +29,12 @@ constexpr std::string_view kLockName = ".lock";
 std::optional<FolderLock> FolderLock::Take(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (error) Fail("create", folder, error.value());
+  if (error) FailToLock("create", folder, error.value());
 
   const fs::path path = folder / kLockName;
   // Not inherited by the programs that scripts start, which would keep it after this one ends.
   const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (file < 0) Fail("open", path, errno);
+  if (file < 0) FailToLock("open", path, errno);
   int result = 0;
   while ((result = flock(file, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
   }
@@ -45,7 +45,7 @@ std::optional<FolderLock> FolderLock::Take(const fs::path& folder) {
   if (code == EWOULDBLOCK) return std::nullopt;
   // A file system that cannot lock says nothing of other programs; it must not stop this one.
   if (code == ENOLCK || code == EOPNOTSUPP || code == EINVAL) return FolderLock(-1);
-  Fail("lock", path, code);
+  FailToLock("lock", path, code);
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept : file_(std::exchange(other.file_, -1)) {}
