@@ -1,5 +1,7 @@
 #include "foundation/assets/assets.h"
 
+#include <fmt/format.h>
+
 #include "base/errors.h"
 #include "engine/assets/text_asset.h"
 #include "support/make_zip.h"
@@ -49,6 +51,41 @@ TEST_F(AssetsTest, BundlesLoadFromBytesOrAFileAtOnceOrLater) {
     expect(bundle:Load("../Notice"), nil)
   )");
   EXPECT_THAT(TakeLogged(LogType::Exception), Mention("lobby: "));
+}
+
+// A few kilobytes can ask the rasteriser for billions of steps: here a hair's-breadth dash along
+// long lines, round joins on a stroke a million units wide, and curves flung far outside.
+TEST_F(AssetsTest, AnSvgThatWouldTakeTooLongToDrawIsDamaged) {
+  std::string dashes;
+  for (int row = 0; row < 4; ++row) {
+    dashes += fmt::format("<path d='M0 {}h4096' stroke='#000' stroke-dasharray='.1'/>", row);
+  }
+  std::string joins;
+  for (int point = 0; point < 30; ++point) {
+    joins += fmt::format("L{} 9", point);
+  }
+  std::string curves;
+  for (int curve = 0; curve < 300; ++curve) curves += "C1e6 1e6 -1e6 -1e6 4096 0";
+  const auto svg = [](const std::string& inside) {
+    return "<svg width='4096' height='4096'>" + inside + "</svg>";
+  };
+  SetGlobal("zip", MakeZip({
+                       {"Sprites/dashes.svg", svg(dashes)},
+                       {"Sprites/joins.svg", svg("<g stroke='#000' stroke-linejoin='round'>"
+                                                 "<path stroke-width='1e6' d='M1 1" +
+                                                 joins + "'/></g>")},
+                       {"Sprites/curves.svg", svg("<path d='M0 0" + curves + "'/>")},
+                       {"Sprites/fine.svg", svg("<path d='M0 0C1 1 2 2 4096 4096' stroke='red' "
+                                                "stroke-dasharray='8'/>")},
+                   }));
+  Run(R"(
+    local bundle = Bundle.FromBytes(zip, "heavy")
+    for _, name in ipairs({"dashes", "joins", "curves"}) do
+      expect_error("heavy: Sprites/" .. name .. ".svg: the picture is damaged", bundle.Load, bundle,
+                   "Sprites/" .. name)
+    end
+    expect(bundle:Load("Sprites/fine").width, 4096)
+  )");
 }
 
 TEST_F(AssetsTest, RegisteredBundlesAreFoundByFullPathAndComeBeforeResources) {

@@ -12,6 +12,7 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "engine/pictures/sdl_handle.h"
+#include "engine/pictures/svg_cost.h"
 
 namespace rivelane {
 namespace {
@@ -82,6 +83,10 @@ void CheckJpeg(std::string_view file) {
   }
   if (scans == 0) throw FormatError(kDamaged);
 }
+
+// What one SVG may cost to draw (see SvgDrawingCost): some tenths of a second. Our own sprites
+// cost a tenth of it at most, at the largest size that they are drawn at.
+constexpr double kMaxSvgDrawingCost = 2e9;
 
 struct Format {
   std::string_view signature;
@@ -169,9 +174,20 @@ Bitmap RasteriseSvg(std::string_view svg, int scale) {
   const int width = Truncate<int>(size.x);
   const int height = Truncate<int>(size.y);
   Bitmap::CheckSize(width, height);
+  if (SvgDrawingCost(svg, width, height) > kMaxSvgDrawingCost) throw FormatError(kDamaged);
   const auto loaded =
       Own<FormatError>(IMG_LoadSizedSVG_RW(ReaderOf(svg).get(), width, height), kDamaged);
   return ToBitmap(*loaded, width, height);
+}
+
+bool CanRasteriseSvg(std::string_view svg, int scale) {
+  try {
+    const Vector2 size = glm::ceil(SvgSize(svg)) * static_cast<float>(scale);
+    Bitmap::CheckSize(Truncate<int64_t>(size.x), Truncate<int64_t>(size.y));
+    return SvgDrawingCost(svg, Truncate<int>(size.x), Truncate<int>(size.y)) <= kMaxSvgDrawingCost;
+  } catch (const Error&) {
+    return false;
+  }
 }
 
 Bytes EncodePng(const Bitmap& bitmap) {

@@ -12,8 +12,11 @@ namespace rivelane {
 // PNG or JPEG, told apart by content.
 Bitmap DecodePicture(ByteView file);
 
-// At `scale` times the size that the file states.
+// At `scale` times the size that the file states. Throws as DecodePicture does, and FormatError
+// for a file that would take too long to draw.
 Bitmap RasteriseSvg(std::string_view svg, int scale);
+// Whether RasteriseSvg takes the file at `scale`.
+bool CanRasteriseSvg(std::string_view svg, int scale);
 
 // Without an alpha channel if the picture is opaque.
 Bytes EncodePng(const Bitmap& bitmap);

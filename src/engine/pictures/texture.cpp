@@ -53,6 +53,12 @@ Shared<Texture> Texture::Decode(ByteView file) { return MakeShared<Texture>(Deco
 
 Shared<Texture> Texture::FromSvg(std::string svg) {
   auto texture = MakeShared<Texture>(RasteriseSvg(svg, 1));
+  // Drawing grows with the size, so a picture that is cheap at its own may be slow much larger.
+  while (texture->svg_levels_ <
+             Halvings(Bitmap::kMaxSide / std::max(texture->Width(), texture->Height())) &&
+         CanRasteriseSvg(svg, 2 << texture->svg_levels_)) {
+    ++texture->svg_levels_;
+  }
   texture->svg_ = std::move(svg);
   return texture;
 }
@@ -98,7 +104,7 @@ int Texture::LevelFor(float scale) const {
   constexpr float kUnnoticedStretch = 1.05F;
   const int level = Truncate<int>(std::ceil(std::log2(scale / kUnnoticedStretch)));
   const int smallest = -Halvings(std::min(Width(), Height()));
-  const int largest = svg_.empty() ? 0 : Halvings(Bitmap::kMaxSide / std::max(Width(), Height()));
+  const int largest = svg_.empty() ? 0 : svg_levels_;
   return std::clamp(level, smallest, largest);
 }
 

@@ -72,6 +72,7 @@ class Texture : public Asset {
   Bitmap bitmap_;
   std::string svg_;              // Empty unless the pixels are still those of an SVG file.
   std::vector<Bitmap> smaller_;  // Levels -1, -2 and so on, if they were made ahead.
+  int svg_levels_ = 0;           // The largest level above 0 that the SVG file may be drawn at.
   std::uint64_t id_;
   std::uint64_t revision_ = 0;
 };

@@ -111,6 +111,19 @@ TEST(Texture, AJpegOfMoreScansThanAnEncoderWritesIsRefused) {
   EXPECT_THROW(Texture::Decode(ProgressiveJpeg(64, 2'000)), FormatError);
 }
 
+TEST(Texture, AnSvgIsDrawnLargerOnlyWhileThatStaysCheap) {
+  const auto simple =
+      Texture::FromSvg("<svg width='64' height='64'><rect width='9' height='9'/></svg>");
+  std::string shapes;
+  for (int shape = 0; shape < 200; ++shape) shapes += "<rect width='64' height='64'/>";
+  const auto busy = Texture::FromSvg("<svg width='64' height='64'>" + shapes + "</svg>");
+  EXPECT_EQ(simple->LevelFor(64), 6);
+  const int level = busy->LevelFor(64);
+  EXPECT_GT(level, 0);
+  EXPECT_LT(level, 6);
+  EXPECT_EQ(busy->PixelsAtLevel(level).Width(), 64 << level);
+}
+
 TEST(Texture, SvgTakesItsSizeFromItsRootAndMustBeWellFormed) {
   const std::string top = "<rect width='8' height='2' fill='red'/></svg>";
   for (const char* root : {"<svg width='8px' height='4'>", "<svg viewBox='0,0 8 4'>"}) {
