@@ -18,8 +18,10 @@ void OnDependenciesChecked(DependencyStatus status) {
 void FirebaseInit::OnEnable() {
   listening_ = this;
   Phone::Get().cloud->SetLinkListener(OnMainThread([self = Ref(this)](const std::string& link) {
-    if (self) self->StartCoroutine(self->Deliver(link));
+    waiting_.push_back(link);
+    if (self) self->StartCoroutine(self->Deliver());
   }));
+  if (!waiting_.empty()) StartCoroutine(Deliver());
 }
 
 void FirebaseInit::OnDisable() {
@@ -31,9 +33,15 @@ void FirebaseInit::OnStart() {
 }
 
 // Anyone can make a link, so it is only ever a value, never part of a chunk.
-Routine FirebaseInit::Deliver(std::string link) {
+Routine FirebaseInit::Deliver() {
   while (!Lua::IsInitialize()) co_yield kNextFrame;
-  Lua::SetGlobal("RecvedDeepLink", link);
+  // Whichever routine comes here first hands on all that wait, so that a link that came while the
+  // scripts were starting does not go after one that came once they were up.
+  while (!waiting_.empty()) {
+    const std::string link = std::move(waiting_.front());
+    waiting_.pop_front();
+    Lua::SetGlobal("RecvedDeepLink", link);
+  }
 }
 
 }  // namespace rivelane

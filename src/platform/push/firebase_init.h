@@ -3,6 +3,7 @@
 // it is disabled or gone waits for the next one.
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "engine/scene/behaviour.h"
@@ -15,9 +16,12 @@ class FirebaseInit final : public Behaviour {
   void OnDisable() override;
   void OnStart() override;
 
-  Routine Deliver(std::string link);
+  Routine Deliver();
 
   static inline Ref<FirebaseInit> listening_;
+  // The links that have come and are not yet the scripts', in the order in which they came. They
+  // belong to the run, not to the host object.
+  static inline std::deque<std::string> waiting_;
 };
 
 }  // namespace rivelane
