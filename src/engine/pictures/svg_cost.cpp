@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -36,7 +37,8 @@ struct Style {
   bool stroked = false;
   double stroke_width = 1;
   double dash_period = 0;  // None.
-  bool round = false;      // Joins or ends.
+  bool round_joins = false;
+  bool round_ends = false;
 };
 
 using Point = glm::dvec2;
@@ -252,10 +254,9 @@ Style StyleOf(const pugi::xml_node& node, Style style) {
     for (const double dash : Numbers(dashes)) period += std::abs(dash);
     style.dash_period = period;
   }
-  for (const char* name : {"stroke-linejoin", "stroke-linecap"}) {
-    if (const std::string value = Property(node, name); !value.empty()) {
-      style.round = value == "round" || (style.round && std::string_view(name) == "stroke-linecap");
-    }
+  for (auto [name, round] : {std::pair{"stroke-linejoin", &style.round_joins},
+                             std::pair{"stroke-linecap", &style.round_ends}}) {
+    if (const std::string value = Property(node, name); !value.empty()) *round = value == "round";
   }
   return style;
 }
@@ -266,8 +267,9 @@ double ShapeCost(const std::vector<Segment>& segments, const Style& style, Point
   const double scale = style.pixels_per_unit;
   const double stroke_pixels = style.stroked ? style.stroke_width * scale : 0;
   // A round corner is cut into pieces that each stray a quarter of a pixel from the circle.
+  const bool round = style.round_joins || style.round_ends;
   const double corner_edges =
-      style.round ? kCornerEdges + std::sqrt(stroke_pixels / 2) * std::numbers::pi : kCornerEdges;
+      round ? kCornerEdges + std::sqrt(stroke_pixels / 2) * std::numbers::pi : kCornerEdges;
 
   double edges = 0;
   double length = 0;
