@@ -650,14 +650,57 @@ TEST_F(CrashReportTest, ALinkInPlaceOfTheCrashFolderIsNotFollowed) {
 
 // A planted store of a few megabytes could unpack to gigabytes at start.
 TEST_F(CrashReportTest, AStoreThatWouldUnpackPastItsCapIsDamaged) {
+  const std::string xml = "<CrashReportInfoList><CrashReportInfo><m_logString>" +
+                          std::string(CrashReportInfoList::kMaxStoreBytes, 'x') +
+                          "</m_logString></CrashReportInfo></CrashReportInfoList>";
+  ReplaceFile(Folder() + "CRI.bin", AsText(Compressor::ZipString(xml)));
   CrashReportInfoList list;
   list.SetPath(Folder());
-  list.CopyFrom({{.m_logString = std::string(std::size_t{64} << 20, 'x')}});
-  list.Save();
 
   list.Load();
   EXPECT_EQ(list.GetFirst(), nullptr);
   EXPECT_THAT(TakeLogged(LogType::Error), Mention("damaged block: it would unpack to more"));
+}
+
+// A failure may quote a long text, as a bundle's name in its error. Whatever fills the store, the
+// next start must read it back: a record keeps the start of each long text, and says what it cut.
+TEST_F(CrashReportTest, AStoreFullOfTheLongestRecordsReadsBack) {
+  std::string message;
+  while (message.size() < (std::size_t{3} << 19)) message += "é";
+  // "&" is the byte that costs most in the store's text.
+  const std::string fact(std::size_t{64} << 10, '&');
+  const CrashReportInfo longest{.m_serverType = fact,
+                                .m_device = fact,
+                                .m_osVer = fact,
+                                .m_appVer = fact,
+                                .m_logString = message,
+                                .m_stack = std::string(std::size_t{1} << 19, '&'),
+                                .m_logType = LogType::Exception,
+                                .m_imgPath = fact};
+  CrashReportInfoList list;
+  list.SetPath(Folder());
+  for (std::size_t i = 0; i < CrashReportInfoList::kMaxRecords; ++i) {
+    list.AddItem(std::make_shared<CrashReportInfo>(longest));
+  }
+  list.Save();
+
+  CrashReportInfoList next;
+  next.SetPath(Folder());
+  next.Load();
+
+  const auto records = next.GetAll();
+  ASSERT_THAT(records, SizeIs(CrashReportInfoList::kMaxRecords));
+  const std::string& kept = records.back()->m_logString;
+  EXPECT_LE(kept.size(), CrashReportInfo::kMaxTextBytes);
+  const std::size_t cut = kept.rfind("\n[");
+  ASSERT_NE(cut, std::string::npos);
+  EXPECT_EQ(cut % 2, 0U) << "a character is cut in two";
+  EXPECT_EQ(kept.substr(0, cut), message.substr(0, cut));
+  EXPECT_EQ(kept.substr(cut), fmt::format("\n[{} more bytes cut]", message.size() - cut));
+  EXPECT_THAT(records.back()->m_stack, testing::EndsWith(" more bytes cut]"));
+  EXPECT_LE(records.back()->m_device.size(), CrashReportInfo::kMaxFactBytes);
+  // The same long failure is still known for a repeat.
+  EXPECT_TRUE(next.Contains(message));
 }
 
 TEST_F(CrashReportTest, QuittingDoesNotWaitForAnUploadAndKeepsItsRecord) {

@@ -14,6 +14,12 @@ namespace {
 constexpr std::string_view kTimePattern = "yyyy-MM-dd HH:mm:ss";
 constexpr int kServerHoursAhead = 9;
 constexpr const char* kPlatformType = "3";
+// After what a record keeps of a long text: how many bytes it did not keep.
+constexpr fmt::format_string<std::size_t> kCutMark = "\n[{} more bytes cut]";
+
+constexpr int kMaxUtf8Continuations = 3;
+
+bool IsUtf8Continuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 template <class Predicate>
 std::string Escape(std::string_view text, Predicate needs_escape) {
@@ -46,6 +52,26 @@ std::string CrashReportInfo::EscapeUri(std::string_view text) {
   return Escape(text, [](unsigned char byte) {
     return !IsLetterOrDigit(byte) && byte != '-' && byte != '.' && byte != '_' && byte != '~';
   });
+}
+
+std::string CrashReportInfo::Kept(std::string text, std::size_t max_bytes) {
+  if (text.size() <= max_bytes) return text;
+  // Reckoned as if nothing were kept, so that the mark is never longer than reckoned.
+  std::size_t cut = max_bytes - fmt::formatted_size(kCutMark, text.size());
+  for (int back = 0; back < kMaxUtf8Continuations && IsUtf8Continuation(text[cut]); ++back) --cut;
+  const std::string mark = fmt::format(kCutMark, text.size() - cut);
+  text.resize(cut);
+  return text + mark;
+}
+
+void CrashReportInfo::Trim() {
+  for (std::string* const fact :
+       {&m_device, &m_osVer, &m_appVer, &m_occuredTime, &m_serverTime, &m_imgPath}) {
+    *fact = Kept(std::move(*fact), kMaxFactBytes);
+  }
+  if (m_serverType) m_serverType = Kept(*std::move(m_serverType), kMaxFactBytes);
+  m_logString = Kept(std::move(m_logString), kMaxTextBytes);
+  m_stack = Kept(std::move(m_stack), kMaxTextBytes);
 }
 
 void CrashReportInfo::StampTimes() {

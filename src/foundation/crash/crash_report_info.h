@@ -14,12 +14,21 @@ namespace rivelane {
 
 struct CrashReportInfo {
   static constexpr std::uint64_t kUnknownUser = 1;
+  // What a record keeps of its message and of its stack, and of each of its other texts. A failure
+  // may quote a text of any length; past these, the rest is cut and a mark says how much.
+  static constexpr std::size_t kMaxTextBytes = std::size_t{64} << 10;
+  static constexpr std::size_t kMaxFactBytes = std::size_t{4} << 10;
 
   // The crash logger's clock: nine hours ahead of UTC.
   static DateTime ServerTime(DateTime utc);
 
   // Percent-encodes every byte but the unreserved characters of RFC 3986.
   static std::string EscapeUri(std::string_view text);
+
+  // `text` as a record keeps it, cut between characters.
+  static std::string Kept(std::string text, std::size_t max_bytes);
+  // Cuts each text to what a record keeps.
+  void Trim();
 
   // Sets whichever of the two times is empty to now.
   void StampTimes();

@@ -18,6 +18,13 @@ namespace rivelane {
 
 namespace fs = std::filesystem;
 
+// Each byte of a text may take five in the store ("&amp;"), and each record's element names and
+// numbers take less than a kilobyte: a full list of records cut to their bounds always reads back.
+static_assert(CrashReportInfoList::kMaxRecords *
+                  (5 * (2 * CrashReportInfo::kMaxTextBytes + 7 * CrashReportInfo::kMaxFactBytes) +
+                   1024) <
+              CrashReportInfoList::kMaxStoreBytes);
+
 // Throughout, failures are logged after the lock is released: a listener may report them.
 
 void CrashReportInfoList::SetPath(const std::string& folder) {
@@ -83,6 +90,7 @@ void CrashReportInfoList::AddItem(Record record) {
   std::vector<std::string> evicted;
   {
     const std::scoped_lock lock(m_lock);
+    record->Trim();
     records_.push_back(std::move(record));
     while (records_.size() > kMaxRecords) {
       evicted.push_back(records_.front()->m_imgPath);
@@ -130,9 +138,11 @@ std::vector<CrashReportInfoList::Record> CrashReportInfoList::GetAll() const {
 }
 
 bool CrashReportInfoList::Contains(std::string_view message) const {
+  const std::string kept =
+      CrashReportInfo::Kept(std::string(message), CrashReportInfo::kMaxTextBytes);
   const std::scoped_lock lock(m_lock);
   return std::ranges::any_of(records_,
-                             [&](const Record& record) { return record->m_logString == message; });
+                             [&](const Record& record) { return record->m_logString == kept; });
 }
 
 // Only screenshots of ours: the store is a file on the phone, and a path in it is no order to

@@ -23,7 +23,7 @@ class CrashReportInfoList {
   // A player whose game fails every frame must not fill the phone: past this the oldest goes.
   static constexpr std::size_t kMaxRecords = 50;
   // What the store may unpack to. A planted store must not fill the memory at start; fifty records
-  // of ours come nowhere near it.
+  // of ours, cut as AddItem cuts them, come nowhere near it.
   static constexpr std::size_t kMaxStoreBytes = std::size_t{64} << 20;
 
   // `folder` ends in "/".
@@ -42,7 +42,8 @@ class CrashReportInfoList {
   // The folder of the store, where the screenshots are. It may not be a link (see OwnFolder).
   OwnFolder Folder(bool make = false) const;
 
-  // Past kMaxRecords, the oldest record leaves, with its screenshot.
+  // The record is cut to what a record keeps (CrashReportInfo::Trim), so that the store always
+  // reads back. Past kMaxRecords, the oldest record leaves, with its screenshot.
   void AddItem(Record record);
   // The record leaves the list, and its screenshot the disk.
   void RemoveItem(const Record& record);
@@ -57,6 +58,7 @@ class CrashReportInfoList {
   // Null if the list is empty.
   Record GetFirst() const;
   std::vector<Record> GetAll() const;
+  // Whether a record holds `message`, as a record keeps it.
   bool Contains(std::string_view message) const;
 
   // Another thread may be saving a record that is in the list, so touch one only inside `action`.
