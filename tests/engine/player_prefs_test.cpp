@@ -52,20 +52,51 @@ TEST_F(PlayerPrefsTest, WhatWasSavedComesBackExactly) {
   EXPECT_THAT(logged_, ElementsAre());
 }
 
+// Each damaged file is kept for whoever looks into it, the newest first, up to a few.
 TEST_F(PlayerPrefsTest, ADamagedFileIsLoggedAndSetAside) {
-  for (const char* damaged : {"", R"([{"key": "a", "int": "1"}, {"ke)", "{}", "[7]",
-                              R"([{"key": "a", "int": "1"}, {"key": "b", "int": "x"}])",
-                              R"([{"key": [1e300], "int": "1"}])"}) {
-    ReplaceFile(file_, damaged);
+  const std::vector<std::string> contents{"",
+                                          R"([{"key": "a", "int": "1"}, {"ke)",
+                                          "{}",
+                                          "[7]",
+                                          R"([{"key": "a", "int": "1"}, {"key": "b", "int": "x"}])",
+                                          R"([{"key": [1e300], "int": "1"}])"};
+  const std::string aside = file_.string() + ".damaged";
+  for (std::size_t i = 0; i < contents.size(); ++i) {
+    ReplaceFile(file_, contents[i]);
     logged_.clear();
 
     PlayerPrefs::Open(file_);
 
-    EXPECT_EQ(PlayerPrefs::GetInt("a", 5), 5) << damaged;
+    EXPECT_EQ(PlayerPrefs::GetInt("a", 5), 5) << contents[i];
     EXPECT_THAT(logged_, ElementsAre(HasSubstr(file_.string() + " is damaged")));
-    EXPECT_EQ(ReadFile(file_.string() + ".damaged"), damaged);
+    EXPECT_EQ(ReadFile(aside), contents[i]);
+    if (i > 0) {
+      EXPECT_EQ(ReadFile(aside + ".1"), contents[i - 1]);
+    }
     EXPECT_EQ(ReadFile(file_), std::nullopt);
   }
+  EXPECT_EQ(ReadFile(aside + ".2"), contents.end()[-3]);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file_.parent_path()), {}), 3);
+}
+
+// Text that is not UTF-8 is written as a list of its bytes, five times as long or more. A save that
+// the next start could not read would lose every preference, as a full disk would, were it not
+// refused as one.
+TEST_F(PlayerPrefsTest, ASaveThatTheNextStartCouldNotReadFailsAndKeepsTheLastGoodFile) {
+  PlayerPrefs::Open(file_);
+  PlayerPrefs::SetInt("volume", 7);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  const auto good = ReadFile(file_);
+  PlayerPrefs::SetString("replay", std::string(std::size_t{9} << 20, '\xFF'));
+
+  EXPECT_FALSE(PlayerPrefs::Save());
+  EXPECT_THAT(logged_, ElementsAre(AllOf(HasSubstr("not saved"), HasSubstr("64 MiB"))));
+  EXPECT_EQ(ReadFile(file_), good);
+
+  PlayerPrefs::DeleteKey("replay");
+  EXPECT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Open(file_);
+  EXPECT_EQ(PlayerPrefs::GetInt("volume", -1), 7);
 }
 
 TEST_F(PlayerPrefsTest, AFailedSaveSaysSoAndIsMadeUpFor) {

@@ -29,6 +29,9 @@ struct PreferenceStore {
 
 PreferenceStore& Store() { return Immortal<PreferenceStore>(); }
 
+// Damaged files are set aside as "<file>.damaged", the newest, then ".damaged.1" and so on.
+constexpr int kKeptDamaged = 3;
+
 // The file is a JSON list of {"key": "volume", "float": "0.5"}, or of the same with "int" or
 // "text". Values are written as texts, since JSON has no infinity; a text that is not UTF-8 is
 // written as the list of its bytes.
@@ -82,6 +85,18 @@ std::string Write(const Preferences& values) {
   return entries.dump(1);
 }
 
+// The newest goes to ".damaged", and the oldest kept leaves.
+void SetAside(const std::filesystem::path& file) {
+  const auto aside = [&](int age) {
+    return file.string() + ".damaged" + (age > 0 ? fmt::format(".{}", age) : "");
+  };
+  std::error_code ignored;  // If it stays where it is, the next save replaces it.
+  for (int age = kKeptDamaged - 1; age > 0; --age) {
+    std::filesystem::rename(aside(age - 1), aside(age), ignored);
+  }
+  std::filesystem::rename(file, aside(0), ignored);
+}
+
 template <class T>
 T Get(const std::string& key, const T& fallback) {
   const auto found = Store().values.find(key);
@@ -103,8 +118,7 @@ void PlayerPrefs::Open(const std::filesystem::path& file) {
   } catch (const std::exception& error) {
     Log::Error(
         fmt::format("{} is damaged and has been set aside: {}", file.string(), error.what()));
-    std::error_code ignored;  // If it stays where it is, the next save replaces it.
-    std::filesystem::rename(file, file.string() + ".damaged", ignored);
+    SetAside(file);
   }
 }
 
@@ -137,7 +151,14 @@ bool PlayerPrefs::Save() {
   PreferenceStore& store = Store();
   if (!store.changed || store.file.empty()) return true;
   try {
-    ReplaceFile(store.file, Write(store.values));
+    const std::string content = Write(store.values);
+    // What Open could not read back would lose every preference.
+    if (content.size() > kMaxFileBytes) {
+      throw Error(
+          fmt::format("they would take {} bytes, more than the {} MiB that their file may hold",
+                      content.size(), kMaxFileBytes >> 20));
+    }
+    ReplaceFile(store.file, content);
     store.changed = false;
   } catch (const Error& error) {
     Log::Error(fmt::format("the preferences were not saved: {}", error.what()));

@@ -11,7 +11,8 @@ namespace rivelane {
 class PlayerPrefs {
  public:
   // Takes the preferences from `file` and saves them there from now on. A damaged file is logged
-  // and renamed to end in ".damaged", and the preferences start empty.
+  // and renamed to end in ".damaged", and the preferences start empty. The two damaged before it
+  // are kept as ".damaged.1" and ".damaged.2".
   static void Open(const std::filesystem::path& file);
 
   static int GetInt(const std::string& key, int fallback = 0);
@@ -28,7 +29,8 @@ class PlayerPrefs {
 
   // Writes what has changed; the engine also does so when it quits. A full disk is no reason to
   // break off whatever the player was doing: a failure is logged, gives false, and leaves the
-  // changes for the next call.
+  // changes for the next call. Preferences that would make a file too large for Open to read fail
+  // so too, and the file stays as it was.
   static bool Save();
 };
 
