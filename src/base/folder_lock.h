@@ -10,7 +10,7 @@ namespace rivelane {
 class FolderLock {
  public:
   // Makes the folder if it is missing. Nothing if another process holds it; throws if the folder
-  // cannot be made.
+  // cannot be made, or if its lock file is a link or no regular file.
   static std::optional<FolderLock> Take(const std::filesystem::path& folder);
 
   FolderLock(FolderLock&& other) noexcept;
