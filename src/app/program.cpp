@@ -6,12 +6,16 @@
 
 #include "app/binding_lists.h"
 #include "base/errors.h"
+#include "base/files.h"
 #include "base/settings.h"
 #include "device/phone.h"
+#include "device/simulated/simulation.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
 #include "engine/core/application.h"
 #include "engine/scene/game_object.h"
+#include "foundation/crash/crash_report_system.h"
+#include "foundation/credentials/local_storage.h"
 #include "host/app.h"
 #include "host/lua.h"
 #include "platform/ads/ad_mob.h"
@@ -34,6 +38,20 @@ FolderLock TakeDataFolder(const std::filesystem::path& folder) {
         std::filesystem::absolute(folder).string()));
   }
   return std::move(*lock);
+}
+
+// A save killed before its rename leaves a draft as large as its file. Now that this program
+// alone uses the data folder, and before anything of it writes, the earlier runs' drafts go from
+// every folder that saves go to.
+void RemoveDraftsOfKilledSaves() {
+  const std::filesystem::path& data = Application::DataFolder();
+  RemoveDrafts(data);
+  RemoveDrafts(CrashReportSystem::GetCrashFolder());
+  for (const std::string_view copy : LocalStorage::FILE_PATH) {
+    RemoveDrafts(std::filesystem::path(data.string() + std::string(copy)).parent_path());
+  }
+  // Scripts name folders in the phone's cache.
+  RemoveDrafts(Simulation::StorageFolder(), true);
 }
 
 void AddServiceComponents(GameObject& host) {
@@ -63,6 +81,7 @@ Program::Program(const ProgramOptions& options, Clock& clock)
 
   engine_.emplace(options.engine, clock);
   Phone::Open(Application::DataFolder(), Time::RealtimeSinceStartup);
+  RemoveDraftsOfKilledSaves();
   if (!Resources::Load<TextAsset>(Lua::kBootScript)) {
     throw Error(fmt::format("the boot script \"{}\" is not among the resources", Lua::kBootScript));
   }

@@ -206,7 +206,44 @@ Descriptor OpenParent(int folder, const fs::path& shown, std::string_view name, 
   return current;
 }
 
+// Each folder below is opened from the one above it, and that one's descriptor kept meanwhile.
+void RemoveDraftsIn(const Descriptor& folder, int depth) {
+  Descriptor listed(fcntl(folder.Get(), F_DUPFD_CLOEXEC, 0));
+  DIR* const entries = listed ? fdopendir(listed.Get()) : nullptr;
+  if (!entries) return;
+  listed.Release();
+  std::vector<std::string> folders;
+  {
+    const ScopeExit closing([entries] { closedir(entries); });
+    while (const dirent* entry = readdir(entries)) {
+      const std::string_view name = entry->d_name;
+      struct stat facts {};
+      if (name == "." || name == ".." ||
+          fstatat(folder.Get(), entry->d_name, &facts, AT_SYMLINK_NOFOLLOW) != 0) {
+        continue;
+      }
+      if (S_ISREG(facts.st_mode) && name.starts_with(kDraftPrefix)) {
+        unlinkat(folder.Get(), entry->d_name, 0);
+      } else if (S_ISDIR(facts.st_mode) && depth > 0) {
+        folders.emplace_back(name);
+      }
+    }
+  }
+  for (const std::string& name : folders) {
+    const Descriptor next(
+        openat(folder.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (next) RemoveDraftsIn(next, depth - 1);
+  }
+}
+
 }  // namespace
+
+void RemoveDrafts(const fs::path& folder, bool below) {
+  // A last "/" would have the link followed.
+  const fs::path path = folder.has_filename() ? folder : folder.parent_path();
+  const Descriptor opened = OpenFolder(path, O_NOFOLLOW);
+  if (opened) RemoveDraftsIn(opened, below ? kMaxDraftDepth : 0);
+}
 
 std::optional<std::string> ReadFile(const fs::path& path, std::size_t max_bytes) {
   const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));

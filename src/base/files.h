@@ -27,6 +27,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path,
 // meet; of two that replace one file together, one's content stays, whole.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
+// Deletes the drafts that writes killed before their rename left in `folder` and, if `below`, in
+// the folders under it, down to kMaxDraftDepth. A draft may be a live writer's, so this is only for
+// a folder that no other program uses (see FolderLock), before anything of this one writes there.
+// No link is followed, and a folder that is one is left alone. What cannot be deleted stays.
+inline constexpr int kMaxDraftDepth = 16;
+void RemoveDrafts(const std::filesystem::path& folder, bool below = false);
+
 // Whether `path` is names separated by "/" that can lead nowhere but down from a folder.
 bool StaysInside(std::string_view path);
 

@@ -104,6 +104,29 @@ TEST_F(CommandLine, WithoutAnAbsoluteHomeTheDataFolderMustBeNamed) {
   EXPECT_EQ(Launch("--resources game --frames 10 --data-dir data", "unset HOME &&"), 0);
 }
 
+// A save killed between naming its draft and renaming it leaves the draft, as large as its file.
+// Each start removes those of the earlier runs, in every folder that the program writes to.
+TEST_F(CommandLine, AStartRemovesTheDraftsOfKilledSaves) {
+  const std::string draft = ".rivelane-draft-0123456789abcdef";
+  const std::vector<std::string> folders{"",
+                                         "Crash/",
+                                         "Lib/",
+                                         "Resources/",
+                                         "Resources/Main/",
+                                         "Phone/",
+                                         "Phone/Cache/",
+                                         "Phone/Cache/pics/"};
+  for (const std::string& folder : folders) folder_.Write("data/" + folder + draft, "killed");
+  folder_.Write("data/Phone/Cache/pics/kept.png", "a script's");
+  folder_.Write("game/scripts/main.lua", "Engine.Application.Quit()");
+
+  EXPECT_EQ(Launch("--resources game --data-dir data --frames 10"), 0);
+  for (const std::string& folder : folders) {
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "data" / folder / draft)) << folder;
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "data/Phone/Cache/pics/kept.png"));
+}
+
 // What stands in place of a file of ours is damage, whatever it is: the game starts without it.
 TEST_F(CommandLine, StartsWithAPipeInPlaceOfEachFileItReadsAtStart) {
   for (const char* file : {"preferences.json", "Crash/CRI.bin", "Lib/Rules.dll"}) {

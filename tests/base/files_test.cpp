@@ -1,6 +1,7 @@
 #include "base/files.h"
 
 #include <csignal>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -119,6 +120,45 @@ TEST(Files, NoWriteTouchesAFileOfAnotherName) {
   EXPECT_EQ(ReadFile(folder.Path() / ".rivelane-draft"), "a script's own");
   EXPECT_EQ(ReadFile(folder.Path() / "store"), "ours again");
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2);
+}
+
+// Where the file system has no unnamed files, or between a draft's naming and its rename, a kill
+// leaves a draft as large as its file. Only drafts go, and never through a link.
+TEST(Files, TheDraftsOfKilledWritesAreRemovedAndNothingElse) {
+  const TempFolder folder;
+  const std::string draft = ".rivelane-draft-0123456789abcdef";
+  const fs::path outside = folder.Write("outside/" + draft, "theirs").parent_path();
+  const fs::path own = folder.Path() / "own";
+  for (const std::string& name : std::vector<std::string>{
+           draft, "sub/" + draft, "sub/deeper/" + draft, "store", ".rivelane-draft", "sub/store"}) {
+    folder.Write("own/" + name, "x");
+  }
+  fs::create_directory(own / (draft + "-folder"));
+  fs::create_directory_symlink(outside, own / "sub/out");
+  fs::create_symlink(outside / draft, own / (draft + "-link"));
+  fs::create_directory_symlink(outside, folder.Path() / "alias");
+  std::string deepest = "own";
+  for (int depth = 0; depth <= kMaxDraftDepth; ++depth) deepest += "/d";
+  folder.Write(deepest + "/" + draft, "x");
+
+  RemoveDrafts(folder.Path() / "alias");
+  RemoveDrafts(own / "sub/out", true);
+  EXPECT_TRUE(fs::exists(outside / draft));
+
+  RemoveDrafts(own);
+  EXPECT_FALSE(fs::exists(own / draft));
+  EXPECT_TRUE(fs::exists(own / "sub" / draft));
+
+  RemoveDrafts(own, true);
+  std::set<std::string> left;
+  for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+    left.insert(entry.path().lexically_relative(folder.Path()));
+  }
+  std::erase_if(left, [](const std::string& path) { return path.ends_with("/d"); });
+  EXPECT_EQ(left, (std::set<std::string>{
+                      "alias", "outside", "outside/" + draft, "own", "own/" + draft + "-folder",
+                      "own/" + draft + "-link", "own/store", "own/.rivelane-draft", "own/sub",
+                      "own/sub/store", "own/sub/out", "own/sub/deeper", deepest + "/" + draft}));
 }
 
 // The names come from outside; a link, in place of the folder or anywhere below it, leads nowhere.
