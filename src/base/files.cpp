@@ -311,6 +311,19 @@ void OwnFolder::Replace(std::string_view name, std::string_view content) const {
   WriteIn(parent.Get(), nullptr, last, content, shown);
 }
 
+void OwnFolder::MakeFolder(std::string_view name) const {
+  const fs::path shown = path_ / name;
+  std::string last;
+  const Descriptor parent = OpenParent(folder_, shown, name, true, last);
+  if (mkdirat(parent.Get(), last.c_str(), 0777) != 0 && errno != EEXIST) Fail("create", shown);
+  const Descriptor made(
+      openat(parent.Get(), last.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!made && (errno == ELOOP || errno == ENOTDIR)) {
+    Refuse("create", shown, "it is a link or no folder");
+  }
+  if (!made) Fail("create", shown);
+}
+
 bool OwnFolder::Remove(std::string_view name) const {
   const fs::path shown = path_ / name;
   std::string last;

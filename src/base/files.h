@@ -57,6 +57,8 @@ class OwnFolder {
                                   std::size_t max_bytes = kMaxFileBytes) const;
   // As ReplaceFile; the folders on the way are made.
   void Replace(std::string_view name, std::string_view content) const;
+  // Makes a folder, with those on the way, unless it is there.
+  void MakeFolder(std::string_view name) const;
   // Deletes a file, never a folder. False if there was none.
   bool Remove(std::string_view name) const;
   // The names of the regular files right in the folder.

@@ -176,6 +176,8 @@ TEST(Files, NothingOutsideAnOwnFolderIsReachedThroughALink) {
   EXPECT_THROW(own.Read("sub/out/secret"), Error);
   EXPECT_THROW(own.Read("secret"), Error);
   EXPECT_THROW(own.Replace("sub/out/new", "x"), Error);
+  EXPECT_THROW(own.MakeFolder("sub/out/new"), Error);
+  EXPECT_THROW(own.MakeFolder("sub/out"), Error);
   EXPECT_THROW(own.Read("sub/../secret"), ArgumentError);
   EXPECT_TRUE(own.Remove("secret"));
   EXPECT_FALSE(own.Remove("secret"));
@@ -183,6 +185,9 @@ TEST(Files, NothingOutsideAnOwnFolderIsReachedThroughALink) {
   EXPECT_FALSE(fs::exists(outside / "new"));
 
   own.Replace("sub/deeper/new", "made");
+  own.MakeFolder("sub/deeper/made/too");
+  own.MakeFolder("sub/deeper/made/too");
+  EXPECT_TRUE(fs::is_directory(path / "sub/deeper/made/too"));
   EXPECT_EQ(own.Read("sub/deeper/new"), "made");
   EXPECT_EQ(own.Read("sub/none"), std::nullopt);
   own.Replace("file", "");

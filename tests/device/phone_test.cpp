@@ -81,5 +81,29 @@ TEST_F(PhoneTest, SharesAPictureFromItsCacheAndWritesNowhereElse) {
               ElementsAre(R"(shares "Look": "I won" with win.png)", R"(shares "Look": "I won")"));
 }
 
+TEST_F(PhoneTest, MakesItsExternalFoldersOnlyInsideItsOwn) {
+  namespace fs = std::filesystem;
+  const auto storage = folder_.Path() / "data/Phone";
+  const auto outside = folder_.Path() / "outside";
+  fs::create_directories(storage);
+  fs::create_directories(outside);
+  fs::create_directory_symlink(outside, storage / "External");
+  Run(R"(
+    local activity = Device.Runtime.currentActivity
+    expect_error("a link", activity.Call, activity, "getExternalFilesDir", "Logs")
+    expect_error("a link", activity.Call, activity, "getExternalFilesDir", nil))");
+
+  fs::remove(storage / "External");
+  fs::create_directories(storage / "External");
+  fs::create_directory_symlink(outside, storage / "External/Deep");
+  Run(R"(
+    local activity = Device.Runtime.currentActivity
+    expect_error("a link", activity.Call, activity, "getExternalFilesDir", "Deep/Day")
+    local folder = activity:Call("getExternalFilesDir", "Logs/Day"):Call("getAbsolutePath")
+    expect(folder:sub(-18), "/External/Logs/Day"))");
+  EXPECT_TRUE(fs::is_empty(outside));
+  EXPECT_TRUE(fs::is_directory(storage / "External/Logs/Day"));
+}
+
 }  // namespace
 }  // namespace rivelane

@@ -1,14 +1,17 @@
 #include "foundation/credentials/local_storage.h"
 
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <thread>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -30,14 +33,26 @@ std::string_view refused_folder;
 }  // namespace
 
 // Every rename of this binary comes here, the store's among them.
-extern "C" int rename(const char* from, const char* to) noexcept {
-  if (!refused_folder.empty() && std::string_view(to).find(refused_folder) != std::string::npos) {
-    errno = EROFS;
-    return -1;
+extern "C" int renameat(int from_folder, const char* from, int to_folder, const char* to) noexcept {
+  if (!refused_folder.empty()) {
+    // The folder's path, as the store's own descriptor for it leads there.
+    char folder[PATH_MAX] = "";
+    const std::string link = "/proc/self/fd/" + std::to_string(to_folder);
+    if (to_folder != AT_FDCWD && readlink(link.c_str(), folder, sizeof folder - 1) < 0) {
+      folder[0] = '\0';
+    }
+    if (fmt::format("{}/{}", folder, to).find(refused_folder) != std::string::npos) {
+      errno = EROFS;
+      return -1;
+    }
   }
-  const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
+  const int result = static_cast<int>(syscall(SYS_renameat2, from_folder, from, to_folder, to, 0));
   if (result == 0 && renames_before_kill > 0 && --renames_before_kill == 0) kill(getpid(), SIGKILL);
   return result;
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+  return renameat(AT_FDCWD, from, AT_FDCWD, to);
 }
 
 namespace rivelane {
@@ -261,6 +276,50 @@ TEST_F(LocalStorageTest, ALoginSavedWhileACopyCannotBeWrittenHoldsAndIsFinishedL
   for (int copy = 0; copy < 3; ++copy) {
     EXPECT_EQ(Reloaded(copy).GetStr("szID"), "2002");
     EXPECT_EQ(Reloaded(copy).GetStr("szPWD"), "pw2");
+  }
+}
+
+// A link in the data folder leads nowhere: what it leads to is neither read nor written.
+TEST_F(LocalStorageTest, NothingOutsideTheDataFolderIsReachedThroughALink) {
+  const fs::path data = Options().data_folder;
+  const fs::path outside = folder_.Path() / "outside";
+  const auto outside_files = [&] {
+    std::map<std::string, std::string> files;
+    for (const auto& file : fs::recursive_directory_iterator(outside)) {
+      if (file.is_regular_file()) files[file.path()] = ReadFile(file.path()).value();
+    }
+    return files;
+  };
+  const std::string outside_login =
+      Des::instance().Encrypt("szID$%%$outside@%%@szPWD$%%$pw@%%@") + "#$$#trash\n";
+  // The link, where it leads, and what is read: by a run at its start and after it saves a login
+  // (it keeps what it could not write), and by the next start (which finishes from the journal
+  // what the copies could not take).
+  const std::tuple<const char*, const char*, const char*, const char*, const char*> cases[] = {
+      {"Lib", "Rules.dll", "/", "/", "/"},
+      {"Resources", "Vessik.qzv", "/", "2002/pw2", "2002/pw2"},
+      {"Lib/Rules.pending", "journal", "1001/pw1", "2002/pw2", "2002/pw2"},
+  };
+  for (const auto& [link, target, at_start, after_save, next_start] : cases) {
+    fs::remove_all(data);
+    fs::remove_all(outside);
+    for (int copy = 0; copy < 3; ++copy) WriteCopy(copy, "szID$%%$1001@%%@szPWD$%%$pw1@%%@");
+    folder_.Write("outside/" + std::string(target), outside_login);
+    folder_.Write("outside/Main/sprash.qzv", outside_login);
+    fs::remove_all(data / link);
+    fs::create_symlink(std::string_view(target) == "journal" ? outside / target : outside,
+                       data / link);
+    const auto before = outside_files();
+
+    EXPECT_EQ(InAnotherRun([] {
+                const std::string at_start = StoredLogin();
+                LocalStorage::SetLogin("2002", "pw2");
+                return at_start + " " + StoredLogin();
+              }),
+              fmt::format("{} {}", at_start, after_save))
+        << link;
+    EXPECT_EQ(InAnotherRun(StoredLogin), next_start) << link;
+    EXPECT_EQ(outside_files(), before) << link;
   }
 }
 

@@ -68,17 +68,19 @@ void Share(const SimulatedActivity&, const OptionalText& subject, const Optional
   Simulation::Show(event);
 }
 
-// A folder that a script names in the cache is found from the cache itself, so that a link in it
-// leads nowhere.
+// The phone's own folder. A folder that a script names below it is found from it, part by part,
+// so that a link there leads nowhere.
+OwnFolder Storage() { return {Simulation::StorageFolder(), true}; }
+
 void WriteCacheFile(const SimulatedActivity&, std::string_view name, const Bytes& content) {
-  OwnFolder(Simulation::StorageFolder() / "Cache", true).Replace(name, AsText(content));
+  Storage().Replace(fmt::format("Cache/{}", name), AsText(content));
 }
 
 Handle GetExternalFolder(const SimulatedActivity&, const OptionalText& kind) {
-  const fs::path folder =
-      kind ? Inside("External", *kind) : Simulation::StorageFolder() / "External";
-  fs::create_directories(folder);
-  return HandleOn(File{folder});
+  const OwnFolder storage = Storage();
+  const std::string name = kind ? fmt::format("External/{}", *kind) : "External";
+  storage.MakeFolder(name);
+  return HandleOn(File{storage.Path() / name});
 }
 
 Handle GetInstalledPackages(const PackageManager&, int /*flags*/) {

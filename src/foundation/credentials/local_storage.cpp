@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/errors.h"
+#include "base/files.h"
 #include "base/immortal.h"
 #include "base/settings.h"
 #include "foundation/credentials/common_function.h"
@@ -19,17 +21,24 @@ namespace {
 // What a save writes first, in the copies' format, and removes once the three copies hold it. A
 // save that is cut short, or that a copy could not take, is finished from here at the next start,
 // so that no kill leaves the copies disagreeing and the value lost, nor an id without its password.
-constexpr std::string_view kJournal = "/Lib/Rules.pending";
+constexpr std::string_view kJournal = "Lib/Rules.pending";
+
+// The data folder is the user's, and may be reached through links; nothing below it is: the files
+// are read and written from it (see OwnFolder).
+std::filesystem::path ResolvedDataFolder() {
+  const std::filesystem::path given = CommonFunction::GetDefaultLocalPath();
+  std::error_code error;
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(given, error);
+  return error ? given : resolved;
+}
 
 struct Store {
-  Store() : default_keys(LocalStorage::ENC_KEY()) {
-    const std::string folder = CommonFunction::GetDefaultLocalPath();
+  Store() : default_keys(LocalStorage::ENC_KEY()), folder(ResolvedDataFolder()) {
     for (int i = 0; i < LocalStorage::MAX_TYPE; ++i) {
       keys[i] = keyGen.GetKey(default_keys[i]) + std::to_string(i);
-      lStorage[i].Init(keys[i], default_keys[i], folder + std::string(LocalStorage::FILE_PATH[i]),
-                       std::string(LocalStorage::TRASH_FILE[i]));
+      lStorage[i].Init(keys[i], default_keys[i], folder.string().append(LocalStorage::FILE_PATH[i]),
+                       std::string(LocalStorage::TRASH_FILE[i]), folder);
     }
-    journal = folder + std::string(kJournal);
     const LStorage pending = OpenJournal();
     if (!pending.Entries().empty()) Apply(pending);
   }
@@ -37,7 +46,8 @@ struct Store {
   // Under copy 0's key texts and trash.
   LStorage OpenJournal() const {
     LStorage pending;
-    pending.Init(keys[0], default_keys[0], journal, std::string(LocalStorage::TRASH_FILE[0]));
+    pending.Init(keys[0], default_keys[0], (folder / kJournal).string(),
+                 std::string(LocalStorage::TRASH_FILE[0]), folder);
     return pending;
   }
 
@@ -56,15 +66,19 @@ struct Store {
       for (const auto& [field, value] : pending.Entries()) copy.SetValue(field, value);
       whole = copy.Save() && whole;
     }
-    std::error_code ignored;  // A journal left behind is applied again, to the same effect.
-    if (whole) std::filesystem::remove(journal, ignored);
+    if (!whole) return;
+    try {
+      OwnFolder(folder, false).Remove(kJournal);
+    } catch (const Error&) {
+      // A journal left behind is applied again, to the same effect.
+    }
   }
 
   SafeKeyGenerator keyGen;
   const std::array<std::string, LocalStorage::MAX_TYPE> default_keys;
+  const std::filesystem::path folder;
   std::array<std::string, LocalStorage::MAX_TYPE> keys;
   std::array<LStorage, LocalStorage::MAX_TYPE> lStorage;
-  std::string journal;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "foundation/credentials/lstorage.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -33,11 +34,17 @@ void CheckStorable(std::string_view text, std::string_view closing) {
 }  // namespace
 
 bool LStorage::Init(std::string key, std::string default_key, std::string file_name,
-                    std::string trash_resource) {
+                    std::string trash_resource, std::filesystem::path folder) {
   m_key = std::move(key);
   m_defaultKey = std::move(default_key);
   m_fileName = std::move(file_name);
   m_trashPath = std::move(trash_resource);
+  const std::filesystem::path file(m_fileName);
+  m_folder = !folder.empty()          ? std::move(folder)
+             : file.has_parent_path() ? file.parent_path()
+                                      : ".";
+  m_name = file.lexically_relative(m_folder).generic_string();
+  if (!StaysInside(m_name)) throw ArgumentError(m_fileName + " is not in " + m_folder.string());
   m_des.SetKey(m_key);
   return Load();
 }
@@ -45,7 +52,13 @@ bool LStorage::Init(std::string key, std::string default_key, std::string file_n
 bool LStorage::Load() {
   std::optional<std::string> file;
   try {
-    file = ReadFile(m_fileName);
+    // A missing folder holds no file; one that is no folder, or a link, is an error.
+    std::error_code ignored;
+    if (std::filesystem::symlink_status(m_folder, ignored).type() ==
+        std::filesystem::file_type::not_found) {
+      return false;
+    }
+    file = OwnFolder(m_folder, false).Read(m_name, kMaxFileBytes);
   } catch (const Error&) {
     return false;
   }
@@ -89,7 +102,8 @@ bool LStorage::Save() {
     m_des.SetKey(m_key);
     const std::string cipher_text = m_des.Encrypt(plain_text);
     if (cipher_text.empty()) throw Error("the \"credentials\" settings give no key");
-    ReplaceFile(m_fileName, fmt::format("{}{}{}\n", cipher_text, SPLITTER_0, GetTrashData()));
+    OwnFolder(m_folder, true)
+        .Replace(m_name, fmt::format("{}{}{}\n", cipher_text, SPLITTER_0, GetTrashData()));
     return true;
   } catch (const std::exception& error) {
     Debug::LogError("The credential store was not saved: " + ErrorText(error));

@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,11 @@ class LStorage {
   static constexpr std::string_view SPLITTER_1 = "@%%@";
   static constexpr std::string_view SPLITTER_2 = "$%%$";
 
-  // Loads the file, and gives what Load gives.
+  // Loads the file, and gives what Load gives. The file is reached from `folder`, which its path
+  // must begin with, and no link below that is followed (see OwnFolder); without a folder, it is
+  // reached from its own.
   bool Init(std::string key, std::string default_key, std::string file_name,
-            std::string trash_resource);
+            std::string trash_resource, std::filesystem::path folder = {});
 
   // Adds the file's entries whose keys are new. False, and nothing logged, for a file that is
   // missing or damaged; the entries before the damage stay.
@@ -71,6 +74,10 @@ class LStorage {
   using Numbers = CommonFunction;
 
   bool AddEntries(std::string_view plain_text);
+
+  // The file's folder, and the file's name in it.
+  std::filesystem::path m_folder;
+  std::string m_name;
 
   std::string m_trashPath;
   std::optional<std::string> m_trashData;
