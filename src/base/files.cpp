@@ -334,6 +334,30 @@ bool OwnFolder::Remove(std::string_view name) const {
   Fail("delete", shown);
 }
 
+bool OwnFolder::SetAside(std::string_view name, std::string_view suffix) const {
+  const fs::path shown = path_ / name;
+  std::string last;
+  const Descriptor parent = OpenParent(folder_, shown, name, false, last);
+  if (!parent) return false;
+  struct stat facts {};
+  if (fstatat(parent.Get(), last.c_str(), &facts, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return false;
+    Fail("read", shown);
+  }
+  if (S_ISREG(facts.st_mode)) return false;
+  if (S_ISDIR(facts.st_mode) && unlinkat(parent.Get(), last.c_str(), AT_REMOVEDIR) == 0) {
+    return true;
+  }
+  const std::string aside = last + std::string(suffix);
+  if (!StaysInside(aside) || aside.find('/') != std::string::npos) {
+    throw ArgumentError(fmt::format("\"{}\" is not a file name", aside));
+  }
+  if (renameat(parent.Get(), last.c_str(), parent.Get(), aside.c_str()) != 0) {
+    Fail("set aside", shown);
+  }
+  return true;
+}
+
 std::vector<std::string> OwnFolder::Files() const {
   const int listed = openat(folder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   DIR* const entries = listed < 0 ? nullptr : fdopendir(listed);

@@ -61,6 +61,10 @@ class OwnFolder {
   void MakeFolder(std::string_view name) const;
   // Deletes a file, never a folder. False if there was none.
   bool Remove(std::string_view name) const;
+  // Clears the way for a regular file where something else stands, such as a folder, a link or a
+  // pipe: an empty folder is removed, and anything else is renamed to the name followed by
+  // `suffix`, replacing what it can of an earlier one. False if there was nothing to clear.
+  bool SetAside(std::string_view name, std::string_view suffix) const;
   // The names of the regular files right in the folder.
   std::vector<std::string> Files() const;
 

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -276,6 +277,33 @@ TEST_F(LocalStorageTest, ALoginSavedWhileACopyCannotBeWrittenHoldsAndIsFinishedL
   for (int copy = 0; copy < 3; ++copy) {
     EXPECT_EQ(Reloaded(copy).GetStr("szID"), "2002");
     EXPECT_EQ(Reloaded(copy).GetStr("szPWD"), "pw2");
+  }
+}
+
+TEST_F(LocalStorageTest, WhatStandsInPlaceOfTheJournalIsSetAsideAndTheSaveGoesOn) {
+  const fs::path journal = Options().data_folder / "Lib/Rules.pending";
+  const fs::path aside = journal.string() + ".damaged";
+  const std::pair<std::function<void()>, fs::file_type> cases[] = {
+      {[&] { fs::create_directories(journal); }, fs::file_type::not_found},
+      {[&] { folder_.Write("data/Lib/Rules.pending/kept", "kept"); }, fs::file_type::directory},
+      {[&] { ASSERT_EQ(mkfifo(journal.c_str(), 0600), 0); }, fs::file_type::fifo},
+  };
+  for (const auto& [plant, set_aside] : cases) {
+    fs::remove_all(Options().data_folder);
+    for (int copy = 0; copy < 3; ++copy) WriteCopy(copy, "szID$%%$1001@%%@szPWD$%%$pw1@%%@");
+    plant();
+
+    EXPECT_EQ(InAnotherRun([] {
+                LocalStorage::SetLogin("2002", "pw2");
+                return StoredLogin();
+              }),
+              "2002/pw2");
+    EXPECT_EQ(InAnotherRun(StoredLogin), "2002/pw2");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(journal)));
+    EXPECT_EQ(fs::symlink_status(aside).type(), set_aside);
+    if (set_aside == fs::file_type::directory) {
+      EXPECT_EQ(ReadFile(aside / "kept"), "kept");
+    }
   }
 }
 

@@ -22,6 +22,8 @@ namespace {
 // save that is cut short, or that a copy could not take, is finished from here at the next start,
 // so that no kill leaves the copies disagreeing and the value lost, nor an id without its password.
 constexpr std::string_view kJournal = "Lib/Rules.pending";
+// What stands at the journal's place and is no file, such as a folder, is moved to this name.
+constexpr std::string_view kSetAside = ".damaged";
 
 // The data folder is the user's, and may be reached through links; nothing below it is: the files
 // are read and written from it (see OwnFolder).
@@ -43,8 +45,17 @@ struct Store {
     if (!pending.Entries().empty()) Apply(pending);
   }
 
-  // Under copy 0's key texts and trash.
+  // Under copy 0's key texts and trash. Whatever else stands in its place is moved out of the
+  // way first, so that it cannot stop every save.
   LStorage OpenJournal() const {
+    try {
+      if (OwnFolder(folder, false).SetAside(kJournal, kSetAside)) {
+        Debug::LogWarning(Format("The credential store's journal {0} was no file, and is set aside",
+                                 (folder / kJournal).string()));
+      }
+    } catch (const Error& error) {
+      Debug::LogError(error);  // The save that follows fails, and says why.
+    }
     LStorage pending;
     pending.Init(keys[0], default_keys[0], (folder / kJournal).string(),
                  std::string(LocalStorage::TRASH_FILE[0]), folder);
