@@ -38,6 +38,7 @@ TEST_F(HelperLibraryTest, KeepsTheLoginInTheOneStore) {
     Storage.SetValue("szID", "another")
     expect(Lua.Get_UserId(), "another")
     expect_error("splitter", Lua.Save_AuthKeys, "a third", "s3cret@%%@")
+    expect_error("bytes that it reads back", Storage.SetValue, "szID", string.rep("x", 33 << 20))
     expect(Lua.Get_UserId(), "another")
 
     Lua.Remove_AuthKeys()

@@ -280,6 +280,56 @@ TEST_F(LocalStorageTest, ALoginSavedWhileACopyCannotBeWrittenHoldsAndIsFinishedL
   }
 }
 
+TEST_F(LocalStorageTest, AValueThatWouldNotReadBackIsRefusedAndTheStoreStaysAsItWas) {
+  for (int copy = 0; copy < 3; ++copy) {
+    WriteResource(fmt::format("TrashLocalData/Trash_{}.txt", copy), "t");
+  }
+  // A file is the hexadecimal of whole blocks of 16 bytes, one more than the plain text fills,
+  // then "#$$#t\n". The login takes 32 bytes of plain text, the note 12 besides its value.
+  const std::size_t blocks = (kMaxFileBytes - 6) / 32;
+  const std::size_t largest = 16 * blocks - 1 - 32 - 12;
+
+  EXPECT_EQ(InAnotherRun([largest] {
+              LocalStorage::SetLogin("1001", "pw1");
+              std::string refused;
+              for (const std::size_t size : {largest + 1, std::size_t{33} << 20}) {
+                try {
+                  LocalStorage::SetValue("note", std::string(size, 'x'));
+                } catch (const ArgumentError& error) {
+                  refused += error.what();
+                }
+                refused += ";";
+              }
+              return refused;
+            }),
+            "the credential store would hold more than the 67108864 bytes that it reads back;"
+            "the credential store would hold more than the 67108864 bytes that it reads back;");
+  for (int copy = 0; copy < 3; ++copy) EXPECT_EQ(Reloaded(copy).Entries().size(), 2);
+  EXPECT_FALSE(fs::exists(Options().data_folder / "Lib/Rules.pending"));
+
+  InAnotherRun([largest] {
+    LocalStorage::SetValue("note", std::string(largest, 'x'));
+    return "";
+  });
+  EXPECT_EQ(InAnotherRun([] {
+              return fmt::format("{} {}", StoredLogin(), LocalStorage::GetValue("note").size());
+            }),
+            fmt::format("1001/pw1 {}", largest));
+  EXPECT_GT(fs::file_size(FileOf(2)), kMaxFileBytes - 32);
+}
+
+TEST_F(LocalStorageTest, ACopyThatCannotBeReadIsLogged) {
+  for (int copy = 0; copy < 3; ++copy) WriteCopy(copy, "szID$%%$1001@%%@");
+  fs::resize_file(FileOf(1), kMaxFileBytes + 1);
+  fs::remove(FileOf(2));
+  fs::create_directory(FileOf(2));
+
+  EXPECT_EQ(LocalStorage::GetValue("szID"), "");
+  EXPECT_THAT(TakeLogged(LogType::Error), Mention("Vessik.qzv: it holds more than 67108864 bytes",
+                                                  "sprash.qzv: it is not a regular file"));
+  EXPECT_THAT(TakeLogged(LogType::Log), Mention("GetValue - Not Exist Data 1 field::szID"));
+}
+
 TEST_F(LocalStorageTest, WhatStandsInPlaceOfTheJournalIsSetAsideAndTheSaveGoesOn) {
   const fs::path journal = Options().data_folder / "Lib/Rules.pending";
   const fs::path aside = journal.string() + ".damaged";

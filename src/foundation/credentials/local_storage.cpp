@@ -4,6 +4,7 @@
 #include <span>
 #include <system_error>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "base/errors.h"
@@ -62,12 +63,20 @@ struct Store {
     return pending;
   }
 
-  // All of them or none: what cannot be written now is finished at the next start.
+  // All of them or none: what cannot be written now is finished at the next start. What no copy
+  // could read back is refused before anything changes.
   void Save(std::span<const LStorage::Entry> entries) {
     for (const auto& [field, value] : entries) LStorage::CheckEntry(field, value);
     // With what an earlier save left unfinished, so that this one does not drop it.
     LStorage pending = OpenJournal();
     for (const auto& [field, value] : entries) pending.SetValue(field, value);
+    for (LStorage& copy : lStorage) {
+      if (copy.FileSizeWith(pending.Entries()) > kMaxFileBytes) {
+        throw ArgumentError(
+            fmt::format("the credential store would hold more than the {} bytes that it reads back",
+                        kMaxFileBytes));
+      }
+    }
     if (pending.Save()) Apply(pending);
   }
 

@@ -1,6 +1,7 @@
 #include "foundation/credentials/lstorage.h"
 
 #include <algorithm>
+#include <ranges>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "base/strings.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
+#include "foundation/credentials/aes2.h"
 #include "foundation/debug.h"
 
 namespace rivelane {
@@ -59,7 +61,9 @@ bool LStorage::Load() {
       return false;
     }
     file = OwnFolder(m_folder, false).Read(m_name, kMaxFileBytes);
-  } catch (const Error&) {
+  } catch (const Error& error) {
+    Debug::LogError("A file of the credential store cannot be read, and counts as empty: " +
+                    ErrorText(error));
     return false;
   }
   if (!file) return false;
@@ -102,13 +106,39 @@ bool LStorage::Save() {
     m_des.SetKey(m_key);
     const std::string cipher_text = m_des.Encrypt(plain_text);
     if (cipher_text.empty()) throw Error("the \"credentials\" settings give no key");
-    OwnFolder(m_folder, true)
-        .Replace(m_name, fmt::format("{}{}{}\n", cipher_text, SPLITTER_0, GetTrashData()));
+    const std::string content = fmt::format("{}{}{}\n", cipher_text, SPLITTER_0, GetTrashData());
+    if (content.size() > kMaxFileBytes) {
+      throw Error(fmt::format("the file would hold more than the {} bytes that are read back",
+                              kMaxFileBytes));
+    }
+    OwnFolder(m_folder, true).Replace(m_name, content);
     return true;
   } catch (const std::exception& error) {
     Debug::LogError("The credential store was not saved: " + ErrorText(error));
     return false;
   }
+}
+
+std::size_t LStorage::FileSizeWith(std::span<const Entry> changes) {
+  const auto entry_size = [](std::string_view key, std::string_view value) {
+    return key.size() + SPLITTER_2.size() + value.size() + SPLITTER_1.size();
+  };
+  std::size_t plain_size = 0;
+  for (const auto& [key, value] : m_data) {
+    if (std::ranges::find(changes, key, &Entry::key) == changes.end()) {
+      plain_size += entry_size(key, value);
+    }
+  }
+  std::vector<std::string_view> changed;
+  for (const auto& [key, value] : changes | std::views::reverse) {
+    if (std::ranges::find(changed, key) != changed.end()) continue;  // The last one stays.
+    changed.push_back(key);
+    plain_size += entry_size(key, Trim(value));
+  }
+  // PKCS#7 pads to whole blocks, with a whole block of padding after a text that fills its last.
+  constexpr std::size_t kBlockBytes = AES2::AES2_BLOCK_SIZE / 8;
+  const std::size_t cipher_bytes = (plain_size / kBlockBytes + 1) * kBlockBytes;
+  return 2 * cipher_bytes + SPLITTER_0.size() + GetTrashData().size() + 1;
 }
 
 void LStorage::Clear() {

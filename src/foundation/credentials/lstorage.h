@@ -5,9 +5,11 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,12 +31,13 @@ class LStorage {
   bool Init(std::string key, std::string default_key, std::string file_name,
             std::string trash_resource, std::filesystem::path folder = {});
 
-  // Adds the file's entries whose keys are new. False, and nothing logged, for a file that is
-  // missing or damaged; the entries before the damage stay.
+  // Adds the file's entries whose keys are new. False for a file that is missing, damaged or
+  // unreadable; the entries before the damage stay. Only a file that cannot be read is logged.
   bool Load();
   void CheckLoad();
 
-  // A failure is logged, leaves the old file whole, and gives false.
+  // A failure is logged, leaves the old file whole, and gives false. A file that would be too
+  // large to read back is such a failure.
   bool Save();
   void Clear();
 
@@ -48,6 +51,9 @@ class LStorage {
 
   // In the order in which the keys came.
   const std::vector<Entry>& Entries() const { return m_data; }
+
+  // The bytes of the file that Save would write, were these entries set first with SetValue.
+  std::size_t FileSizeWith(std::span<const Entry> changes);
 
   // Checks the entry and trims the value. It does not save.
   void SetValue(std::string_view field, std::string_view value);
