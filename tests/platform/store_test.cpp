@@ -125,6 +125,43 @@ TEST_F(StoreTest, APurchaseStaysOpenUntilTheScriptsConfirmItNewestFirst) {
   EXPECT_THAT(TakeInfo(), Not(HasSubstr("order-")));
 }
 
+TEST_F(StoreTest, TapsThatComeInOneFrameChargeOnceForAnOfferThatTheFirstClosed) {
+  UseStore(R"("initialize": ["success"], "purchase": ["success"])");
+  WriteResource("Prefabs/Offer.json", R"({"children": [{"name": "Buy", "components": {
+    "Transform": {"sizeDelta": [300, 100]}, "Image": {}, "Button": {}}}]})");
+  OpenStore();
+  Run(R"(
+    Popups.Initialize()
+    function offer()
+      local popup = Popups.Push("Offer")
+      popup.transform:Find("Buy"):GetComponent(Engine.Button).onClick:AddListener(function()
+        Popups.Pop(popup)
+        Store.Purchase("small", "", nil)
+      end)
+      return popup.transform:Find("Buy")
+    end)");
+  Run(R"(function charged(id)
+    local count = 0
+    for _, item in ipairs(Store.PendingItems) do count = count + (item.id == id and 1 or 0) end
+    return count
+  end)");
+  for (const int taps : {2, 3}) {
+    const Spot buy(*Run("return offer()").As<Ref<Transform>>());
+    // A slow frame, or a quick finger: the taps come together.
+    for (int tap = 0; tap < taps; ++tap) {
+      Input::Inject({InputEvent::Kind::PointerDown, buy.point});
+      Input::Inject({InputEvent::Kind::PointerUp, buy.point});
+    }
+    Step();
+    // The simulated store answers in order, so the last answer comes after any second charge.
+    Await(R"(
+      local marks = charged("large")
+      Store.Purchase("large", "", nil)
+      while charged("large") == marks do wait() end)");
+  }
+  Run(R"(expect({charged("small"), charged("large")}, {2, 2}))");
+}
+
 TEST_F(StoreTest, APurchaseThatEndsAfterARestartIsKeptOnceAndCallsNoDeadFunction) {
   UseStore(R"("initialize": ["success"], "purchase": ["success"], "delay": 1)");
   Run("Store.Initialize()");

@@ -121,7 +121,8 @@ Ref<Graphic> Raycast(Vector2 screen_point) {
   const auto hit = std::find_if(order.rbegin(), order.rend(), [&](const Placed& placed) {
     return placed.graphic->raycastTarget && placed.setting.blocks_raycasts &&
            placed.setting.clip.Contains(screen_point) &&
-           RectangleContainsScreenPoint(placed.graphic->GetTransform(), screen_point);
+           RectangleContainsScreenPoint(placed.graphic->GetTransform(), screen_point) &&
+           !Scene::IsDoomed(*placed.graphic);
   });
   return hit == order.rend() ? nullptr : hit->graphic;
 }

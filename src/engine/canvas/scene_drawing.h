@@ -13,7 +13,8 @@ class Renderer;
 
 void DrawScene(Renderer& renderer);
 
-// The topmost graphic that takes the pointer at a screen point, if any.
+// The topmost graphic that takes the pointer at a screen point, if any. One that is to be destroyed
+// at the end of the frame takes it no longer.
 Ref<Graphic> Raycast(Vector2 screen_point);
 
 // An opaque picture of the scene as it stands. At the end of a frame, that is the frame.

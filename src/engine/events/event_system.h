@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/events/pointer_event.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/scene.h"
 
 namespace rivelane {
 
@@ -35,7 +36,8 @@ class EventSystem {
     return parent ? FindHandler<Handler>(parent->GetGameObject()) : nullptr;
   }
 
-  // These two do nothing for a receiver that is gone or switched off.
+  // These two do nothing for a receiver that is gone, switched off, or to be destroyed at the end
+  // of the frame.
   template <class Handler>
   static void SendTo(Ref<Behaviour> receiver, PointerStep<Handler> step,
                      const PointerEventData& event) {
@@ -55,7 +57,8 @@ class EventSystem {
 
   template <class Handler>
   static Handler* AsHandler(Ref<Behaviour> behaviour) {
-    const bool listening = behaviour && behaviour->IsActiveAndEnabled();
+    const bool listening =
+        behaviour && behaviour->IsActiveAndEnabled() && !Scene::IsDoomed(*behaviour);
     return listening ? dynamic_cast<Handler*>(behaviour.Get()) : nullptr;
   }
 

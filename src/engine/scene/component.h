@@ -38,6 +38,7 @@ class Component : public Object {
  private:
   friend class Behaviour;
   friend class GameObject;
+  friend class Scene;
   friend class Transform;
 
   enum class Stage { Added, Creating, Created, Destroying };
@@ -49,6 +50,7 @@ class Component : public Object {
 
   GameObject* game_object_ = nullptr;
   Stage stage_ = Stage::Added;
+  bool doomed_ = false;
 };
 
 }  // namespace rivelane

@@ -122,6 +122,7 @@ class GameObject final : public Object {
   bool active_in_hierarchy_ = false;
   bool dormant_ = true;
   bool dying_ = false;
+  bool doomed_ = false;
   bool survives_scene_loads_ = false;
 };
 

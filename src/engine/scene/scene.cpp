@@ -63,7 +63,19 @@ Ref<GameObject> Scene::Find(std::string_view path) {
 
 void Scene::Destroy(Ref<Object> target) {
   CheckDestroyable(target);
+  if (auto* object = dynamic_cast<GameObject*>(target.Get())) object->doomed_ = true;
+  if (auto* component = dynamic_cast<Component*>(target.Get())) component->doomed_ = true;
   Immortal<SceneState>().doomed.push_back(target);
+}
+
+bool Scene::IsDoomed(const GameObject& object) {
+  if (object.doomed_) return true;
+  const Ref<Transform> parent = object.GetTransform().GetParent();
+  return parent && IsDoomed(parent->GetGameObject());
+}
+
+bool Scene::IsDoomed(const Component& component) {
+  return component.doomed_ || IsDoomed(component.GetGameObject());
 }
 
 void Scene::DestroyImmediate(Ref<Object> target) {

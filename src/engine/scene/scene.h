@@ -33,6 +33,10 @@ class Scene {
   // one that is already gone. Destroy waits for the end of the frame.
   static void Destroy(Ref<Object> target);
   static void DestroyImmediate(Ref<Object> target);
+  // Whether Destroy was asked for it, or for an object above it, in this frame. Such a one is still
+  // there until the frame ends, but no longer for the pointer.
+  static bool IsDoomed(const GameObject& object);
+  static bool IsDoomed(const Component& component);
 
   // For as long as it is a root.
   static void DontDestroyOnLoad(GameObject& object) { object.survives_scene_loads_ = true; }

@@ -33,6 +33,15 @@ class EventSystemTest : public PanelTest {
   std::string TakeHeard() {
     return Run("local all = table.concat(heard, ' '); heard = {}; return all").As<std::string>();
   }
+
+  // As a quick finger, or any finger during a slow frame, taps.
+  void TapInOneFrame(Spot spot, int taps) {
+    for (int tap = 0; tap < taps; ++tap) {
+      Input::Inject({InputEvent::Kind::PointerDown, spot.point});
+      Input::Inject({InputEvent::Kind::PointerUp, spot.point});
+    }
+    Step();
+  }
 };
 
 TEST_F(EventSystemTest, EventsRiseToTheNearestHandler) {
@@ -74,6 +83,30 @@ TEST_F(EventSystemTest, PressWhoseReleaseWasNeverHeardEndsWithoutAClick) {
   TakeHeard();
   pointer_.Press(Child("Picture"));
   EXPECT_EQ(TakeHeard(), "up finish down may");
+}
+
+TEST_F(EventSystemTest, LaterTapsOfAFrameMissWhatAnEarlierOneTookAway) {
+  const struct {
+    const char* click;
+    const char* later_taps;  // What the area hears of each tap after the first.
+  } kCases[] = {
+      {"Engine.Object.Destroy(button.gameObject)", " down may up click"},
+      {"button.gameObject:SetActive(false)", " down may up click"},
+      {"Engine.Object.Destroy(button)", " down may up click"},
+      {R"(local cover = Engine.GameObject("Cover", panel.transform)
+          cover.transform.sizeDelta = {400, 400}
+          cover:AddComponent(Engine.Image))",
+       " down may up click"},
+      {"Engine.Object.Destroy(panel)", ""},
+  };
+  for (const auto& [click, later_taps] : kCases) {
+    ShowArea();
+    Run(std::string("button = panel:GetComponentInChildren(Engine.Button) "
+                    "button.onClick:AddListener(function() ") +
+        click + " end)");
+    TapInOneFrame(Child("Button"), 3);
+    EXPECT_EQ(TakeHeard(), std::string("may button") + later_taps + later_taps) << click;
+  }
 }
 
 TEST_F(EventSystemTest, AnyHandlerMayDestroyItsObject) {
