@@ -14,6 +14,13 @@ Ref<GameObject> ObjectAt(Vector2 screen_point) {
   return hit ? &hit->GetGameObject() : nullptr;
 }
 
+// Whether it is `ancestor` or lies below it.
+bool IsWithin(const Ref<GameObject>& object, const Ref<GameObject>& ancestor) {
+  if (!object || object == ancestor) return static_cast<bool>(object);
+  const Ref<Transform> parent = object->GetTransform().GetParent();
+  return parent && IsWithin(&parent->GetGameObject(), ancestor);
+}
+
 // One button, from going down to coming up.
 class Gesture {
  public:
@@ -41,6 +48,7 @@ class Gesture {
       BeginDrag();
     }
     if (event_.dragging) EventSystem::Send(draggable_, &DragHandler::OnDrag, event_);
+    if (pressed_) FollowOver();
   }
 
   void Release() {
@@ -65,6 +73,17 @@ class Gesture {
     if (pressed_ != draggable_) LetGo();
   }
 
+  // The one that took the press hears whether the pointer is still over it.
+  void FollowOver() {
+    const bool over = IsWithin(ObjectAt(event_.position), pressed_);
+    if (over == std::exchange(over_, over)) return;
+    if (over) {
+      EventSystem::Send(pressed_, &PointerEnterHandler::OnPointerEnter, event_);
+    } else {
+      EventSystem::Send(pressed_, &PointerExitHandler::OnPointerExit, event_);
+    }
+  }
+
   void LetGo() {
     EventSystem::Send(std::exchange(pressed_, nullptr), &PointerUpHandler::OnPointerUp, event_);
   }
@@ -79,6 +98,7 @@ class Gesture {
   Ref<GameObject> pressed_;
   Ref<GameObject> clickable_;
   Ref<GameObject> draggable_;
+  bool over_ = true;
 };
 
 using Gestures = std::map<PointerButton, Gesture>;

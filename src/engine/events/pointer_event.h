@@ -34,6 +34,20 @@ class PointerUpHandler {
   virtual void OnPointerUp(const PointerEventData& event) = 0;
 };
 
+// While the press is held, these go to the object that took it each time the pointer goes off it
+// and comes back: over it, or over an object below it.
+class PointerExitHandler {
+ public:
+  virtual ~PointerExitHandler() = default;
+  virtual void OnPointerExit(const PointerEventData& event) = 0;
+};
+
+class PointerEnterHandler {
+ public:
+  virtual ~PointerEnterHandler() = default;
+  virtual void OnPointerEnter(const PointerEventData& event) = 0;
+};
+
 // The pointer went down and up on this object, and dragged no other in between.
 class PointerClickHandler {
  public:

@@ -16,6 +16,19 @@ bool Selectable::IsInteractable() const {
 void Selectable::OnPointerDown(const PointerEventData& event) {
   if (event.button != PointerButton::Primary) return;
   pressed_ = IsInteractable();
+  pointer_over_ = true;
+  ShowState();
+}
+
+void Selectable::OnPointerExit(const PointerEventData& event) {
+  if (event.button != PointerButton::Primary) return;
+  pointer_over_ = false;
+  ShowState();
+}
+
+void Selectable::OnPointerEnter(const PointerEventData& event) {
+  if (event.button != PointerButton::Primary) return;
+  pointer_over_ = true;
   ShowState();
 }
 
@@ -36,7 +49,7 @@ void Selectable::ShowState() {
 
   tinted_ = targetGraphic ? targetGraphic : GetComponent<Graphic>();
   if (!tinted_) return;
-  if (pressed_) tinted_->state_tint = pressedColor;
+  if (pressed_ && pointer_over_) tinted_->state_tint = pressedColor;
   if (!interactable_) tinted_->state_tint = disabledColor;
 }
 

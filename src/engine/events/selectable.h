@@ -7,7 +7,11 @@
 
 namespace rivelane {
 
-class Selectable : public Behaviour, public PointerDownHandler, public PointerUpHandler {
+class Selectable : public Behaviour,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public PointerExitHandler,
+                   public PointerEnterHandler {
  public:
   // Its own flag.
   bool GetInteractable() const { return interactable_; }
@@ -18,6 +22,9 @@ class Selectable : public Behaviour, public PointerDownHandler, public PointerUp
 
   void OnPointerDown(const PointerEventData& event) override;
   void OnPointerUp(const PointerEventData& event) override;
+  // It looks pressed only while the pointer that holds it is over it.
+  void OnPointerExit(const PointerEventData& event) override;
+  void OnPointerEnter(const PointerEventData& event) override;
 
   Ref<Graphic> targetGraphic;  // None is the one on its own object.
   // They multiply the graphic's colour, so white changes nothing.
@@ -34,6 +41,7 @@ class Selectable : public Behaviour, public PointerDownHandler, public PointerUp
 
   bool interactable_ = true;
   bool pressed_ = false;
+  bool pointer_over_ = false;
   Ref<Graphic> tinted_;
 };
 

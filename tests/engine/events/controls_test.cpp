@@ -44,6 +44,28 @@ TEST_F(ControlsTest, ButtonIsTintedWhilePressedAndKeepsItsOwnColour) {
   EXPECT_THAT(seen(), LooksLike({1, 1, 0, 1}));
 }
 
+TEST_F(ControlsTest, ButtonLooksPressedOnlyWhileTheHeldPointerIsOverIt) {
+  Show(R"({"components": {"Transform": {"sizeDelta": [200, 100]}, "Image": {"color": "#FFFF00"},
+                          "Button": {"pressedColor": "#FF00FF"}},
+           "children": [{"name": "Label", "components": {"Image": {"color": "#FFFFFF"}}}]})");
+  Run("clicks = 0 panel:GetComponent(Engine.Button).onClick:AddListener(function() clicks = clicks "
+      "+ 1 end)");
+  const auto seen = [] { return Screenshot("button")->GetPixel(300, 640); };
+  const Color pressed = kRed;
+  const Color released{1, 1, 0, 1};
+
+  pointer_.Press(panel_);
+  EXPECT_THAT(seen(), LooksLike(pressed));
+  pointer_.MoveBy({0, 200});
+  EXPECT_THAT(seen(), LooksLike(released)) << "dragged off";
+  pointer_.MoveBy({0, -200});
+  EXPECT_THAT(seen(), LooksLike(pressed)) << "back over its label";
+  pointer_.MoveBy({0, 200});
+  pointer_.Release();
+  EXPECT_THAT(seen(), LooksLike(released));
+  EXPECT_EQ(Run("return clicks").As<int>(), 0);
+}
+
 TEST_F(ControlsTest, WiringOfACloneReachesTheClonesOwnObjects) {
   Show(R"({
     "components": {"Image": {}, "Toggle": {
