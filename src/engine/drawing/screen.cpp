@@ -109,11 +109,27 @@ Rect Screen::SafeArea() {
       Area(), {left, bottom, Width() - left - inset("right"), Height() - bottom - inset("top")});
 }
 
+// A change of size has a frame to itself. What came before it is handled on the old layout, and
+// what comes after it waits for the next frame, by when the canvases have fitted the new size.
 void Screen::PollEvents() {
   ScreenState& state = State();
   if (!state.window) return;
-  for (SDL_Event event; SDL_PollEvent(&event) != 0;) PassOn(event, state.height);
-  SDL_GetWindowSize(state.window.get(), &state.width, &state.height);
+  SDL_PumpEvents();
+  SDL_Event event;
+  for (bool first = true;
+       SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
+       first = false) {
+    const bool resized =
+        event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
+    if (resized && !first) return;
+    SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (resized) {
+      state.width = event.window.data1;
+      state.height = event.window.data2;
+      return;
+    }
+    PassOn(event, state.height);
+  }
 }
 
 void Screen::Show(const Drawing& drawing) {

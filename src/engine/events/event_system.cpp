@@ -5,6 +5,7 @@
 
 #include "base/immortal.h"
 #include "engine/canvas/scene_drawing.h"
+#include "engine/drawing/screen.h"
 
 namespace rivelane {
 namespace {
@@ -64,6 +65,12 @@ class Gesture {
     Finish();
   }
 
+  // Points count from the bottom edge, which a resize moves by `rise` pixels.
+  void FollowResize(float rise) {
+    event_.position.y += rise;
+    event_.pressPosition.y += rise;
+  }
+
  private:
   void BeginDrag() {
     event_.dragging = true;
@@ -103,6 +110,11 @@ class Gesture {
 
 using Gestures = std::map<PointerButton, Gesture>;
 
+struct Pointers {
+  Gestures gestures;
+  int screen_height = Screen::Height();
+};
+
 void Dispatch(const InputEvent& input, Gestures& gestures) {
   switch (input.kind) {
     case InputEvent::Kind::PointerDown:
@@ -131,6 +143,14 @@ void Dispatch(const InputEvent& input, Gestures& gestures) {
 }  // namespace
 
 void EventSystem::DispatchInput() {
+  Pointers& pointers = Immortal<Pointers>();
+  // A window keeps its top left corner when it is resized, and so does a finger held on it.
+  const int height = Screen::Height();
+  if (const int rise = height - std::exchange(pointers.screen_height, height); rise != 0) {
+    for (auto& [button, gesture] : pointers.gestures)
+      gesture.FollowResize(static_cast<float>(rise));
+  }
+
   const std::span<const InputEvent> inputs = Input::Events();
   const auto is_move = [&](std::size_t index) {
     return index < inputs.size() && inputs[index].kind == InputEvent::Kind::PointerMove;
@@ -138,7 +158,7 @@ void EventSystem::DispatchInput() {
   for (std::size_t i = 0; i < inputs.size(); ++i) {
     // A mouse reports many times a frame, in steps too small to tell a direction by.
     if (is_move(i) && is_move(i + 1)) continue;
-    Dispatch(inputs[i], Immortal<Gestures>());
+    Dispatch(inputs[i], pointers.gestures);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "base/errors.h"
 #include "engine/canvas/screen_space.h"
 #include "engine/core/time.h"
+#include "engine/drawing/screen.h"
 
 namespace rivelane {
 namespace {
@@ -110,6 +111,9 @@ void ScrollRect::OnBeginDrag(const PointerEventData& event) {
   dragging_ = true;
   // The content follows the finger from the press, not from where its way became a drag.
   pointer_start_ = PointInView(event.pressPosition).value_or(Vector2(0));
+  drag_offset_ = {0, 0};
+  drag_screen_ = Screen::Size();
+  dragged_point_ = PointInView(event.position).value_or(pointer_start_);
   content_start_ = placed_ = content->GetAnchoredPosition();
   moved_by_others_ = {0, 0};
   resting_seconds_ = 0;
@@ -117,7 +121,7 @@ void ScrollRect::OnBeginDrag(const PointerEventData& event) {
 
 void ScrollRect::OnDrag(const PointerEventData& event) {
   if (!dragging_ || !Follows(event)) return;
-  const std::optional<Vector2> pointer = PointInView(event.position);
+  const std::optional<Vector2> pointer = DraggedPointInView(event);
   if (!pointer) return;
 
   const Travel travel = GetTravel();
@@ -164,6 +168,19 @@ bool ScrollRect::Follows(const PointerEventData& event) const {
 
 std::optional<Vector2> ScrollRect::PointInView(Vector2 screen_point) const {
   return ScreenPointToLocalPoint(View(), screen_point);
+}
+
+std::optional<Vector2> ScrollRect::DraggedPointInView(const PointerEventData& event) {
+  if (Screen::Size() != drag_screen_) {
+    // The step before this one, in the new layout, is where the last one left the pointer.
+    if (const auto before = PointInView(event.position - event.delta)) {
+      drag_offset_ = dragged_point_ - *before;
+    }
+    drag_screen_ = Screen::Size();
+  }
+  const std::optional<Vector2> point = PointInView(event.position);
+  if (point) dragged_point_ = *point + drag_offset_;
+  return point ? std::optional(dragged_point_) : std::nullopt;
 }
 
 Vector2 ScrollRect::ContentStartPosition() {

@@ -75,6 +75,9 @@ class ScrollRect : public LayoutController,
   bool Follows(const PointerEventData& event) const;
   // In the view's own space; nothing if that is seen edge on.
   std::optional<Vector2> PointInView(Vector2 screen_point) const;
+  // The same for the pointer of a drag, as of the drag's beginning: a change of the screen's size,
+  // which also changes its canvas, does not move it, so the content goes on from where it was.
+  std::optional<Vector2> DraggedPointInView(const PointerEventData& event);
 
   // The content's anchored position when the drag began, moved by as much as anything else has
   // moved the content since: a list that grows at the end its pivot is on, or a script.
@@ -98,6 +101,11 @@ class ScrollRect : public LayoutController,
 
   bool dragging_ = false;
   Vector2 pointer_start_{};
+  // What DraggedPointInView adds to PointInView, the screen's size for which it holds, and where it
+  // last put the pointer.
+  Vector2 drag_offset_{};
+  Vector2 drag_screen_{};
+  Vector2 dragged_point_{};
   Vector2 content_start_{};
   float resting_seconds_ = 0;
   // During a drag: where the view last put the content, and how far others have moved it since the

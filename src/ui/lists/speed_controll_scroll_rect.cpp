@@ -13,12 +13,12 @@ constexpr float kDeadZone = 5;  // In the view's units.
 void SpeedControllScrollRect::OnBeginDrag(const PointerEventData& event) {
   if (!Follows(event)) return;
   ScrollRect::OnBeginDrag(event);
-  _pointerStartLocalCursor = PointInView(event.position).value_or(Vector2(0));
+  _pointerStartLocalCursor = DraggedPointInView(event).value_or(Vector2(0));
 }
 
 void SpeedControllScrollRect::OnDrag(const PointerEventData& event) {
   if (!Follows(event)) return;
-  const std::optional<Vector2> pointer = PointInView(event.position);
+  const std::optional<Vector2> pointer = DraggedPointInView(event);
   if (!pointer || glm::distance(*pointer, _pointerStartLocalCursor) < kDeadZone) return;
   MoveContentTo(ContentStartPosition() + scrollSensitivity * (*pointer - _pointerStartLocalCursor));
 }
@@ -27,7 +27,7 @@ void SpeedControllScrollRect::OnEndDrag(const PointerEventData& event) {
   ScrollRect::OnEndDrag(event);
   // The start of any other drag was not noted.
   if (!Follows(event)) return;
-  const std::optional<Vector2> pointer = PointInView(event.position);
+  const std::optional<Vector2> pointer = DraggedPointInView(event);
   if (!pointer) return;
   ClickThrough(event, glm::distance(*pointer, _pointerStartLocalCursor),
                [](std::string_view control, const std::exception& error) {
