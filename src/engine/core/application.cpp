@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/input.h"
 #include "engine/scene/behaviour.h"
 
 namespace rivelane {
@@ -11,7 +12,9 @@ std::filesystem::path Application::InstallFolder() {
 }
 
 void Application::SetPaused(bool paused) {
-  if (std::exchange(paused_, paused) != paused) Behaviour::RunPauseHooks(paused);
+  if (std::exchange(paused_, paused) == paused) return;
+  if (paused) Input::Inject({InputEvent::Kind::PointerCancel});
+  Behaviour::RunPauseHooks(paused);
 }
 
 }  // namespace rivelane

@@ -18,7 +18,8 @@ class Application {
   static void Quit() { quitting_ = true; }
   static bool IsQuitting() { return quitting_; }
 
-  // Going to the background or coming back; a change reaches every behaviour's OnPause.
+  // Going to the background or coming back; a change reaches every behaviour's OnPause. Going lets
+  // go of the pointer.
   static void SetPaused(bool paused);
 
   // Frames a second; 0 or less is as fast as they come.

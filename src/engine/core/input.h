@@ -10,7 +10,8 @@ namespace rivelane {
 enum class PointerButton { Primary, Secondary, Middle };
 
 struct InputEvent {
-  enum class Kind { PointerDown, PointerMove, PointerUp, Scroll, BackKey };
+  // PointerCancel ends every press and drag with no click, as a phone does when the app goes away.
+  enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, Scroll, BackKey };
 
   Kind kind;
   Vector2 position{};  // In pixels, from the screen's bottom left corner.

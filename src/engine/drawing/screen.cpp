@@ -24,6 +24,7 @@ struct ScreenState {
   SdlHandle<SDL_Window> window;
   SdlHandle<SDL_Surface> surface;  // Stands in for the window, from the first capture on.
   std::optional<SdlRenderer> renderer;
+  WindowEvents window_events;
 };
 
 ScreenState& State() { return Immortal<ScreenState>(); }
@@ -89,6 +90,7 @@ void Screen::Close() {
   state.renderer.reset();
   state.surface.reset();
   state.window.reset();
+  state.window_events = {};
   SDL_Quit();
 }
 
@@ -128,7 +130,7 @@ void Screen::PollEvents() {
       state.height = event.window.data2;
       return;
     }
-    PassOn(event, state.height);
+    state.window_events.PassOn(event, state.height);
   }
 }
 

@@ -131,6 +131,9 @@ void Dispatch(const InputEvent& input, Gestures& gestures) {
         ending.mapped().Release();
       }
       break;
+    case InputEvent::Kind::PointerCancel:
+      for (auto& [button, gesture] : std::exchange(gestures, {})) gesture.Abandon();
+      break;
     case InputEvent::Kind::Scroll:
       EventSystem::Send(EventSystem::FindHandler<ScrollHandler>(ObjectAt(input.position)),
                         &ScrollHandler::OnScroll,

@@ -98,5 +98,42 @@ TEST_F(WindowPointerTest, DragGoesOnAcrossAResizeWithoutAJump) {
   Happen({Up(180, 200)});
 }
 
+TEST_F(WindowPointerTest, PauseLetsGoOfEveryPressAndTheFirstTapAfterIsATap) {
+  ShowListAndButton();
+  const auto buy_colour = [] { return Screenshot("buy")->GetPixel(180, 170); };
+  const auto pause = [&] {
+    Happen({Window(SDL_WINDOWEVENT_MINIMIZED)});
+    Happen({Window(SDL_WINDOWEVENT_RESTORED)});
+  };
+
+  // The finger comes up while the app is away, so SDL reports no release, takes the button for
+  // held, and then reports no press of it either: the next tap is only its release.
+  Happen({Down(180, 300)});
+  MoveUp(180, 300, 250);
+  Step(10);
+  const float left_at = Scrolled();
+  pause();
+  MoveUp(180, 250, 200);
+  EXPECT_EQ(Scrolled(), left_at) << "hovering";
+  Happen({Up(180, 470)});
+  EXPECT_EQ(Clicks(), 1);
+  EXPECT_EQ(Scrolled(), left_at);
+
+  // The same for a button held as the app goes away, which then looks released.
+  Happen({Down(180, 470)});
+  EXPECT_THAT(buy_colour(), LooksLike(kRed));
+  pause();
+  EXPECT_THAT(buy_colour(), LooksLike({1, 1, 0, 1}));
+  EXPECT_EQ(Clicks(), 1);
+  Happen({Up(180, 470)});
+  Happen({Down(180, 470), Up(180, 470)});
+  EXPECT_EQ(Clicks(), 3);
+
+  // A release that SDL does hear while the app is away is no tap.
+  Happen({Down(180, 470), Window(SDL_WINDOWEVENT_MINIMIZED), Up(180, 470)});
+  Happen({Window(SDL_WINDOWEVENT_RESTORED), Down(180, 470), Up(180, 470)});
+  EXPECT_EQ(Clicks(), 4);
+}
+
 }  // namespace
 }  // namespace rivelane
