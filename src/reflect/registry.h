@@ -187,6 +187,14 @@ class Description : detail::MemberList {
     };
     return *this;
   }
+  // The box holds as many bytes as this member function gives, beyond what it is itself.
+  template <auto Size>
+  Description& HoldsBytes() {
+    type_.held_bytes = [](const void* box) {
+      return static_cast<std::size_t>((static_cast<const T*>(box)->*Size)());
+    };
+    return *this;
+  }
 
  private:
   template <class Field, class Class>

@@ -135,6 +135,9 @@ struct Type {
   std::unique_ptr<Object> (*spawn)() = nullptr;       // A default object, for the scene to own.
   bool is_record = false;                             // A table of its fields can stand for it.
   std::int64_t (*as_integer)(const void*) = nullptr;  // Set for a box that counts as an integer.
+  // Set for a box that holds much memory of its own, such as a picture's pixels: bytes that the
+  // scripts' collector should count, since it sees only the box.
+  std::size_t (*held_bytes)(const void*) = nullptr;
 
   std::int64_t min = std::numeric_limits<std::int64_t>::min();
   std::int64_t max = std::numeric_limits<std::int64_t>::max();

@@ -37,11 +37,24 @@ const void* AddressOf(const Value& value) {
   return value.GetKind() == Kind::Box ? value.Raw<Value::Box>().pointer.get() : nullptr;
 }
 
+// What a box holds beyond itself, as its class, or the nearest of its bases that says, tells.
+std::size_t HeldBytes(const Value::Box& box) {
+  void* pointer = box.pointer.get();
+  for (const reflect::Type* type = box.type; type; type = type->base) {
+    if (type->held_bytes) return type->held_bytes(pointer);
+    if (type->base) pointer = type->to_base(pointer);
+  }
+  return 0;
+}
+
 // The collector sees a box as a few dozen bytes, whatever it holds. Left at that, it would let the
-// frames and downloads that scripts have dropped pile up by the gigabyte.
+// frames, downloads and pictures that scripts have dropped pile up by the gigabyte.
 std::size_t UnseenWeight(const Value& value) {
-  const bool is_bytes = value.GetType() == &reflect::TypeOf<Bytes>();
-  return kUserdataSurcharge + (is_bytes ? reflect::Traits<Bytes>::Unpack(value).size() : 0);
+  if (value.GetType() == &reflect::TypeOf<Bytes>()) {
+    return kUserdataSurcharge + reflect::Traits<Bytes>::Unpack(value).size();
+  }
+  const bool is_box = value.GetKind() == Kind::Box;
+  return kUserdataSurcharge + (is_box ? HeldBytes(value.Raw<Value::Box>()) : 0);
 }
 
 void PushHostValue(lua_State* lua, const Value& value) {

@@ -8,6 +8,7 @@ namespace rivelane {
 
 void DescribePictures(reflect::Registry& registry) {
   registry.Class<Texture, Asset>("Engine.Texture")
+      .HoldsBytes<&Texture::MemorySize>()
       .Constructor<int, int>()
       .Names("width, height")
       .Function("Decode", Texture::Decode)

@@ -131,6 +131,21 @@ TEST_F(TextureDownloaderTest, HoldsAtMost256MiBAndLetsGoFirstOfPicturesThatNothi
   Run("expect(Pictures.Get('shown'), nil)");
 }
 
+// Lua sees a picture as a small userdata, and would let those that scripts drop pile up.
+TEST_F(TextureDownloaderTest, PicturesThatScriptsDropAreCollectedByTheirSize) {
+  constexpr int kPictures = 40;  // 4 MiB each, all within the cache's bound.
+  std::vector<std::weak_ptr<Texture>> given;
+  for (int picture = 1; picture <= kPictures; ++picture) {
+    const auto texture = MakeShared<Texture>(1'024, 1'024);
+    given.push_back(texture);
+    TextureDownloader::Add(fmt::format("p{}", picture), texture);
+  }
+  Run(fmt::format("for i = 1, {} do Pictures.Get('p' .. i, function() end) end", kPictures));
+  TextureDownloader::Clear();
+  EXPECT_LE(std::ranges::count_if(given, [](const auto& picture) { return !picture.expired(); }),
+            2);
+}
+
 TEST_F(TextureDownloaderTest, AFailureIsNotCachedAndItsCallbackMayAskAgain) {
   server_.Serve("/garbage", {.body = "not a picture"});
   server_.Serve("/scans", {.body = std::string(AsText(ProgressiveJpeg(64, 2'000)))});
