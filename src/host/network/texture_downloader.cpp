@@ -40,6 +40,7 @@ struct Cached {
   std::string url;
   Shared<Texture> texture;  // Null for a missing built-in one.
   std::size_t size;         // Bytes.
+  bool built_in;            // Kept whatever passes: a profile shows one while its photo comes.
 };
 
 // Pictures by address, the most recently used first, within kMaxCachedBytes.
@@ -54,14 +55,13 @@ class PictureCache {
   }
 
   // Unless `url` is cached already.
-  void Add(const std::string& url, Shared<Texture> texture) {
+  void Add(const std::string& url, Shared<Texture> texture, bool built_in = false) {
     if (by_url_.contains(url)) return;
     const std::size_t size = texture ? texture->MemorySize() : 0;
-    order_.push_front({url, std::move(texture), size});
+    order_.push_front({url, std::move(texture), size, built_in});
     by_url_[url] = order_.begin();
     total_ += size;
-    // The newest stays, even on its own past the limit: whoever asked for it is about to show it.
-    while (total_ > kMaxCachedBytes && order_.size() > 1) Evict();
+    LetGoPastTheBound();
   }
 
   void Clear() {
@@ -71,19 +71,24 @@ class PictureCache {
   }
 
  private:
-  // The one used longest ago of those that only the cache holds, or else of all; never the newest.
-  void Evict() {
-    const auto newest = order_.begin();
-    auto gone = std::prev(order_.end());
-    for (auto entry = gone; entry != newest; --entry) {
-      if (entry->texture.use_count() <= 1) {
-        gone = entry;
-        break;
+  // First the one used longest ago of those that only the cache holds, then the one used longest
+  // ago. The newest stays, even on its own past the bound: whoever asked for it is about to show
+  // it. So do the built-in pictures.
+  void LetGoPastTheBound() {
+    while (total_ > kMaxCachedBytes) {
+      auto oldest = order_.end();
+      auto unheld = order_.end();
+      for (auto entry = std::next(order_.begin()); entry != order_.end(); ++entry) {
+        if (entry->built_in) continue;
+        oldest = entry;
+        if (entry->texture.use_count() <= 1) unheld = entry;
       }
+      const auto gone = unheld != order_.end() ? unheld : oldest;
+      if (gone == order_.end()) return;
+      total_ -= gone->size;
+      by_url_.erase(gone->url);
+      order_.erase(gone);
     }
-    total_ -= gone->size;
-    by_url_.erase(gone->url);
-    order_.erase(gone);
   }
 
   std::list<Cached> order_;
@@ -177,7 +182,7 @@ std::int32_t TextureDownloader::Get(const std::string& url, Callback callback) {
   if (url.empty()) return kNoDownload;
   try {
     auto& textures = Pictures().textures;
-    if (!textures.Find(url) && IsBuiltIn(url)) Add(url, LoadBuiltIn(url));
+    if (!textures.Find(url) && IsBuiltIn(url)) textures.Add(url, LoadBuiltIn(url), true);
     if (const Cached* cached = textures.Find(url)) {
       // A copy: the callback may change the cache.
       const Shared<Texture> picture = cached->texture;

@@ -1,5 +1,6 @@
 // The picture cache: profile photos and other pictures by address, downloaded in turn, four at a
-// time, decoded off the main thread, and kept up to 256 MiB. Main thread only.
+// time, decoded off the main thread, and kept up to 256 MiB beside the built-in ones. Main thread
+// only.
 #pragma once
 
 #include <cstdint>
@@ -25,9 +26,10 @@ class TextureDownloader {
   // before this, or after a restart until it is called again.
   static void Initialize();
 
-  // A cached or built-in picture ("[Face=007]" or "007") is given before this returns. Otherwise
-  // the result is the id of a download, which all who ask for that address share. An empty or
-  // unusable address is never answered.
+  // A cached or built-in picture ("[Face=000]" to "[Face=006]", or "000" to "006") is given
+  // before this returns. Otherwise the result is the id of a download, which all who ask for that
+  // address share; downloads start in the order asked for. An empty or unusable address is never
+  // answered.
   static std::int32_t Get(const std::string& url, Callback callback);
 
   // Only from the cache: null for a picture that it has let go.

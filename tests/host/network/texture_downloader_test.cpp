@@ -131,6 +131,21 @@ TEST_F(TextureDownloaderTest, HoldsAtMost256MiBAndLetsGoFirstOfPicturesThatNothi
   Run("expect(Pictures.Get('shown'), nil)");
 }
 
+// While photos show, the cache holds little else but the built-in pictures.
+TEST_F(TextureDownloaderTest, KeepsTheBuiltInPicturesWhateverPassesThrough) {
+  Run("Pictures.Get('777', note)");
+  std::vector<Shared<Texture>> shown;
+  for (const char* url : {"a", "b", "c", "d", "e"}) {
+    shown.push_back(MakeShared<Texture>(4'096, 4'096));  // 64 MiB each.
+    TextureDownloader::Add(url, shown.back());
+  }
+  Run(R"(
+    expect(Pictures.Get("a"), nil)
+    expect(Pictures.Get("[Face=000]") ~= nil, true)
+    expect(Pictures.Get("777").width, 7)
+  )");
+}
+
 // Lua sees a picture as a small userdata, and would let those that scripts drop pile up.
 TEST_F(TextureDownloaderTest, PicturesThatScriptsDropAreCollectedByTheirSize) {
   constexpr int kPictures = 40;  // 4 MiB each, all within the cache's bound.
