@@ -1,5 +1,6 @@
 #include "engine/pictures/decoding_thread.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -18,7 +19,7 @@ namespace rivelane {
 namespace {
 
 struct Job {
-  std::uint64_t number;
+  DecodingThread::Ticket number;
   std::shared_ptr<const std::string> file;
 };
 
@@ -31,13 +32,13 @@ struct Decoder {
   std::thread worker;    // Never joined: it waits for work until the process ends.
 
   // Main thread only.
-  std::uint64_t next_number = 0;
-  std::map<std::uint64_t, DecodingThread::Done> waiting;
+  DecodingThread::Ticket next_number = 0;
+  std::map<DecodingThread::Ticket, DecodingThread::Done> waiting;
 };
 
 Decoder& State() { return Immortal<Decoder>(); }
 
-void Answer(std::uint64_t number, const Shared<Texture>& picture) {
+void Answer(DecodingThread::Ticket number, const Shared<Texture>& picture) {
   const auto node = State().waiting.extract(number);
   if (node && node.mapped()) node.mapped()(picture);
 }
@@ -67,20 +68,34 @@ void Work(Decoder& decoder) {
 
 }  // namespace
 
-void DecodingThread::Decode(std::shared_ptr<const std::string> file, Done done) {
+DecodingThread::Ticket DecodingThread::Decode(std::shared_ptr<const std::string> file, Done done) {
   Decoder& decoder = State();
   if (!decoder.worker.joinable()) {
     // The image library sets itself up on first use, which is not safe on two threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     decoder.worker = std::thread(Work, std::ref(decoder));
   }
-  const std::uint64_t number = decoder.next_number++;
+  const Ticket number = decoder.next_number++;
   decoder.waiting.emplace(number, std::move(done));
   {
     const std::scoped_lock lock(decoder.mutex);
     decoder.jobs.push_back({number, std::move(file)});
   }
   decoder.wanted.notify_one();
+  return number;
+}
+
+void DecodingThread::Drop(Ticket ticket) {
+  Decoder& decoder = State();
+  std::shared_ptr<const std::string> file;  // Let go of outside the lock.
+  {
+    const std::scoped_lock lock(decoder.mutex);
+    const auto job = std::ranges::find(decoder.jobs, ticket, &Job::number);
+    if (job == decoder.jobs.end()) return;
+    file = std::move(job->file);
+    decoder.jobs.erase(job);
+  }
+  MainThread::Post([ticket] { Answer(ticket, nullptr); });
 }
 
 }  // namespace rivelane

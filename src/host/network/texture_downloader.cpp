@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -33,7 +34,8 @@ struct Request {
   std::int32_t requestId;
   Shared<HttpRequest> request;
   std::vector<TextureDownloader::Callback> callbacks;
-  bool cancelled = false;  // While its picture was being decoded, which cannot be stopped.
+  bool cancelled = false;  // Its callbacks get no picture, even one that is decoded.
+  std::optional<DecodingThread::Ticket> decoding;  // Once its body has come.
 };
 
 struct Cached {
@@ -99,6 +101,8 @@ class PictureCache {
 struct Downloads {
   std::deque<Shared<Request>> waitRequests;
   std::unordered_map<std::string, Shared<Request>> requests;  // Those that run.
+  // Sent and not yet answered, forgotten by Cancel or Clear or not: each holds a body, or will.
+  std::size_t in_flight = 0;
   PictureCache textures;
   std::int32_t requestId = 1;
 };
@@ -136,6 +140,7 @@ void Deliver(const Shared<Request>& download, const Shared<Texture>& picture) {
   // After Cancel or Clear, the entry may be that of a newer download. It goes before the callbacks
   // run, so that one which asks again starts afresh.
   std::erase_if(Pictures().requests, [&](const auto& entry) { return entry.second == download; });
+  --Pictures().in_flight;
 
   const Shared<Texture> given = download->cancelled ? nullptr : picture;
   if (given) TextureDownloader::Add(download->url, given);
@@ -149,17 +154,19 @@ void Deliver(const Shared<Request>& download, const Shared<Texture>& picture) {
 void OnDownloadEnded(const Shared<Request>& download) {
   const Shared<HttpResponse>& response = download->request->Result().response;
   if (!response || !response->IsSuccess()) return Deliver(download, nullptr);
-  DecodingThread::Decode(
+  download->decoding = DecodingThread::Decode(
       std::shared_ptr<const std::string>(response, &response->body),
       [download](const Shared<Texture>& picture) { Deliver(download, picture); });
 }
 
 void StartNext() {
   Downloads& state = Pictures();
-  if (state.requests.size() >= kMaxRunning || state.waitRequests.empty()) return;
+  if (state.in_flight >= kMaxRunning) return;
+  if (state.waitRequests.empty()) return;
   const Shared<Request> download = state.waitRequests.front();
   state.waitRequests.pop_front();
   state.requests[download->url] = download;
+  ++state.in_flight;
   download->request->Send([download] { OnDownloadEnded(download); });
 }
 
@@ -209,8 +216,12 @@ void TextureDownloader::Add(const std::string& url, Shared<Texture> newTexture) 
 void TextureDownloader::Cancel(const std::string& url) {
   Downloads& state = Pictures();
   if (const auto running = state.requests.extract(url)) {
-    running.mapped()->cancelled = true;
-    running.mapped()->request->Abort();
+    Request& download = *running.mapped();
+    download.cancelled = true;
+    download.request->Abort();
+    // A body that waits for the decoder goes now. One that is being decoded keeps its place among
+    // the four until it is done, or memory would fill with bodies that nobody wants.
+    if (download.decoding) DecodingThread::Drop(*download.decoding);
   } else if (const auto queued = FindQueued(url); queued != state.waitRequests.end()) {
     state.waitRequests.erase(queued);
   }

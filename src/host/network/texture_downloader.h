@@ -39,7 +39,8 @@ class TextureDownloader {
   static void Add(const std::string& url, Shared<Texture> newTexture);
 
   // The callbacks of a running download are told later that it failed; those of a queued one are
-  // dropped.
+  // dropped. A body that has come and waits for the decoder is let go of at once; one that is
+  // being decoded keeps its place among the four running until it is done.
   static void Cancel(const std::string& url);
 
   // Empties the cache and forgets the running downloads, which still end as they would have.

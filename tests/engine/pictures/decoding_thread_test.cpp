@@ -32,5 +32,22 @@ TEST(DecodingThread, AnswersOnTheMainThreadInTheOrderAsked) {
   EXPECT_THAT(widths, testing::ElementsAre(3, 0, 0, 16, 4'096));
 }
 
+// A file behind a slow one is surely still waiting when it is dropped.
+TEST(DecodingThread, ADroppedFileIsAnsweredWithNoPictureWithoutWaitingItsTurn) {
+  std::vector<int> widths;
+  const auto note = [&](const Shared<Texture>& picture) {
+    widths.push_back(picture ? picture->Width() : 0);
+  };
+  const DecodingThread::Ticket slow =
+      DecodingThread::Decode(FileOf(ProgressiveJpeg(4'096, 100)), note);
+  const DecodingThread::Ticket dropped =
+      DecodingThread::Decode(FileOf(Texture(3, 1).EncodeToPNG()), note);
+  DecodingThread::Drop(dropped);
+  DecodingThread::Drop(dropped);
+  PumpUntil([&] { return widths.size() == 2; });
+  DecodingThread::Drop(slow);
+  EXPECT_THAT(widths, testing::ElementsAre(0, 4'096));
+}
+
 }  // namespace
 }  // namespace rivelane

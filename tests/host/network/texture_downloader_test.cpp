@@ -188,6 +188,32 @@ TEST_F(TextureDownloaderTest, StartsOneAFrameAndRunsFourAtMost) {
   EXPECT_EQ(requests[5].target, "/held?6");
 }
 
+// A body that has come is decoded for a while, which Cancel cannot stop. Until it is done, or
+// dropped before its turn, it holds its place among the four.
+TEST_F(TextureDownloaderTest, ACancelledBodyIsDroppedOrElseKeepsItsPlaceUntilDecoded) {
+  // Each takes the decoder a quarter of a second or more, and the decoder takes one at a time.
+  server_.Serve("/slow", {.body = std::string(AsText(ProgressiveJpeg(4'096, 100)))});
+  Run(R"(
+    -- When the first is answered, the decoder has just taken the second, and the third waits.
+    Pictures.Get(http .. "/slow?1", function(...)
+      note(...)
+      Pictures.Cancel(http .. "/slow?2")
+      Pictures.Cancel(http .. "/slow?3")
+    end)
+    for i = 2, 3 do Pictures.Get(http .. "/slow?" .. i, note) end
+    for i = 1, 4 do Pictures.Get(http .. "/held?" .. i, note) end
+  )");
+  ASSERT_TRUE(StepUntil("#told == 2"));
+  Run("expect(told, {'slow?1 1 4096', 'slow?3 3 0'})");
+  ASSERT_TRUE(StepUntilRequests(6));
+  Step(10);
+  EXPECT_EQ(server_.Requests().size(), 6);
+
+  ASSERT_TRUE(StepUntil("#told == 3"));
+  Run("expect(told[3], 'slow?2 2 0')");
+  ASSERT_TRUE(StepUntilRequests(7));
+}
+
 TEST_F(TextureDownloaderTest, TheEndOfAForgottenDownloadLeavesANewerOneAlone) {
   Run("url = http .. '/held' Pictures.Get(url, note)");
   ASSERT_TRUE(StepUntilRequests(1));
