@@ -369,6 +369,15 @@ struct Traits<std::function<Result(Parameters...)>>
   }
 };
 
+// Whether it is a script's function whose interpreter has closed, so that calling it does nothing.
+template <class Result, class... Parameters>
+bool HasStopped(const std::function<Result(Parameters...)>& callback) {
+  using FromScript = typename Traits<std::function<Result(Parameters...)>>::FromScript;
+  const auto* given = callback.template target<FromScript>();
+  return given && given->function.GetKind() == Kind::Function &&
+         !given->function.template Raw<Shared<Function>>()->CanRun();
+}
+
 template <class T>
 bool Value::Is() const {
   return !IsNil() && IsReady(*this, {ShapeOf<T>().type});

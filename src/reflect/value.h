@@ -27,6 +27,9 @@ class Function {
   // No result gives nil, and several give a list of them. A script's error is reported to the
   // scripts' own log and gives nil; it is not thrown.
   virtual Value Call(std::span<const Value> arguments) const = 0;
+
+  // False once calling it can do nothing, as for a script's function whose interpreter has closed.
+  virtual bool CanRun() const { return true; }
 };
 
 // A script's table. Once its interpreter closes it reads as empty.

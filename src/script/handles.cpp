@@ -24,6 +24,8 @@ class ScriptFunction final : public reflect::Function, public Anchor {
     });
     return result;
   }
+
+  bool CanRun() const override { return IsOpen(); }
 };
 
 class ScriptTable final : public reflect::Table, public Anchor {
@@ -142,6 +144,11 @@ Anchor::~Anchor() {
   };
   // A worker may be the last to hold a callback that it was only carrying.
   MainThread::IsCurrent() ? release() : MainThread::Post(release);
+}
+
+bool Anchor::IsOpen() const {
+  const auto state = state_.lock();
+  return state && state->IsOpen();
 }
 
 void Anchor::Push(lua_State* lua) const {

@@ -21,6 +21,9 @@ class Anchor {
   Anchor(const Anchor&) = delete;
   Anchor& operator=(const Anchor&) = delete;
 
+  // Whether its interpreter still lets the host in.
+  bool IsOpen() const;
+
   // Pushes nil into any interpreter but its own.
   void Push(lua_State* lua) const;
 

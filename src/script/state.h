@@ -38,6 +38,7 @@ class State : public std::enable_shared_from_this<State> {
 
   // From now on the host no longer enters.
   void Close() { closed_ = true; }
+  bool IsOpen() const { return !closed_; }
 
   // Frees a slot of Lua's registry.
   void Release(int slot);

@@ -18,6 +18,7 @@
 #include "net/http_cache.h"
 #include "net/http_request.h"
 #include "net/uri.h"
+#include "reflect/traits.h"
 
 namespace rivelane {
 namespace {
@@ -159,9 +160,21 @@ void OnDownloadEnded(const Shared<Request>& download) {
       [download](const Shared<Texture>& picture) { Deliver(download, picture); });
 }
 
+// A script's callback stops with its interpreter, so a soft restart leaves requests that nobody
+// waits for. The host's own callbacks, and a script's empty one, which only fills the cache, are
+// taken to wait.
+bool IsAwaited(const Request& download) {
+  return !std::ranges::all_of(download.callbacks, [](const TextureDownloader::Callback& callback) {
+    return reflect::HasStopped(callback);
+  });
+}
+
 void StartNext() {
   Downloads& state = Pictures();
   if (state.in_flight >= kMaxRunning) return;
+  while (!state.waitRequests.empty() && !IsAwaited(*state.waitRequests.front())) {
+    state.waitRequests.pop_front();
+  }
   if (state.waitRequests.empty()) return;
   const Shared<Request> download = state.waitRequests.front();
   state.waitRequests.pop_front();

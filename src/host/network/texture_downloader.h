@@ -28,7 +28,8 @@ class TextureDownloader {
 
   // A cached or built-in picture ("[Face=000]" to "[Face=006]", or "000" to "006") is given
   // before this returns. Otherwise the result is the id of a download, which all who ask for that
-  // address share; downloads start in the order asked for. An empty or unusable address is never
+  // address share; downloads start in the order asked for. One that only the scripts stopped by a
+  // restart wait for is dropped when its turn comes. An empty or unusable address is never
   // answered.
   static std::int32_t Get(const std::string& url, Callback callback);
 

@@ -214,6 +214,34 @@ TEST_F(TextureDownloaderTest, ACancelledBodyIsDroppedOrElseKeepsItsPlaceUntilDec
   ASSERT_TRUE(StepUntilRequests(7));
 }
 
+// Soft restarts would otherwise leave queued requests for the scripts that they closed, and a new
+// picture would wait behind them all.
+TEST_F(TextureDownloaderTest, ARestartedScriptsOldRequestsAreDroppedWhenTheirTurnComes) {
+  Run("for i = 1, 6 do Pictures.Get(http .. '/held?' .. i, note) end");
+  TextureDownloader::Get(server_.Url("/held?7"), [](auto&&...) {});
+  Run("Pictures.Get(http .. '/held?8', nil)");
+  ASSERT_TRUE(StepUntilRequests(4));
+  RestartScripts();
+  Await(R"(
+    Pictures, told = TextureDownloader, {}
+    Pictures.Initialize()
+    expect(Pictures.Get(http .. "/held?9", function() end), 9)
+  )");
+  Release("/held?1");
+  ASSERT_TRUE(StepUntilRequests(6));
+  Release("/held?2");
+  ASSERT_TRUE(StepUntilRequests(8));
+  Release("/held?3");
+  ASSERT_TRUE(StepUntilRequests(10));
+  Step(10);
+  std::vector<std::string> targets;
+  for (const auto& request : server_.Requests()) targets.push_back(request.target);
+  // The host's callback, and an empty one that only fills the cache, are waited for.
+  EXPECT_THAT(targets,
+              testing::ElementsAre("/held?1", "/held?2", "/held?3", "/held?4", "/release",
+                                   "/held?7", "/release", "/held?8", "/release", "/held?9"));
+}
+
 TEST_F(TextureDownloaderTest, TheEndOfAForgottenDownloadLeavesANewerOneAlone) {
   Run("url = http .. '/held' Pictures.Get(url, note)");
   ASSERT_TRUE(StepUntilRequests(1));
