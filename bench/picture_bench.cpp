@@ -11,6 +11,7 @@
 #include "engine/pictures/texture.h"
 #include "engine/scene/scene.h"
 #include "host/network/texture_downloader.h"
+#include "net/http_cache.h"
 #include "running_program.h"
 #include "support/progressive_jpeg.h"
 
@@ -105,6 +106,56 @@ void MemoryAfterTwelveLargePhotos(benchmark::State& state) {
   }
 }
 BENCHMARK(MemoryAfterTwelveLargePhotos)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// What sixty rounds of two slow JPEGs and two large bodies, each cancelled as its download ends,
+// add to the resident memory, over what four large bodies in flight take; and then the seconds
+// until a small photo asked for afresh is there. Scrolling a lobby cancels as rows are rebound.
+void MemoryAfterCancelledLargeBodies(benchmark::State& state) {
+  constexpr int kRounds = 60;
+  // Two fit in the HTTP cache at once, which is how a round sees that a body has come.
+  constexpr std::size_t kLargeBody = std::size_t{15} << 20;
+  LoopbackServer server;
+  server.Serve("/slow.jpg", {.body = std::string(AsText(ProgressiveJpeg(4'096, 100)))});
+  server.Serve("/large", {.body = std::string(kLargeBody, 'x')});
+  server.Serve("/small.png", {.body = std::string(AsText(Texture(64, 64).EncodeToPNG()))});
+  RunningProgram::Get();
+  TextureDownloader::Initialize();
+  int round = 0;
+  const auto cancelled_round = [&] {
+    std::vector<std::string> urls;
+    for (const char* path : {"/slow.jpg?a", "/large?a", "/large?b", "/slow.jpg?b"}) {
+      urls.push_back(server.Url(fmt::format("{}{}", path, round)));
+      TextureDownloader::Get(urls.back(), [](const std::string&, std::int32_t, const auto&) {});
+    }
+    ++round;
+    while (!urls.empty()) {
+      RunningProgram::Get().Step();
+      std::erase_if(urls, [](const std::string& url) {
+        if (!HttpCache::Find(url)) return false;
+        TextureDownloader::Cancel(url);
+        return true;
+      });
+    }
+  };
+  for ([[maybe_unused]] auto step : state) {
+    cancelled_round();  // So that the HTTP cache is as full before as after.
+    const double before = ResidentMiB();
+    for (int count = 0; count < kRounds; ++count) cancelled_round();
+    const double added = ResidentMiB() - before;
+    state.counters["added_mib"] = added;
+    state.counters["ratio"] = added / (4 * static_cast<double>(kLargeBody >> 20));
+
+    const auto start = std::chrono::steady_clock::now();
+    bool shown = false;
+    TextureDownloader::Get(server.Url(fmt::format("/small.png?{}", round)),
+                           [&](const std::string&, std::int32_t, const auto&) { shown = true; });
+    while (!shown) RunningProgram::Get().Step();
+    state.counters["fresh_s"] =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    TextureDownloader::Clear();
+  }
+}
+BENCHMARK(MemoryAfterCancelledLargeBodies)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rivelane
