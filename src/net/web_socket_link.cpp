@@ -10,6 +10,7 @@
 #include <boost/beast/websocket/stream.hpp>
 
 #include "base/immortal.h"
+#include "net/connection_race.h"
 #include "net/network_thread.h"
 #include "net/time_outs.h"
 #include "net/transport.h"
@@ -107,19 +108,18 @@ class BeastLink final : public WebSocketLink, public std::enable_shared_from_thi
     SetDeadline(kConnectTimeout);
     resolver_.async_resolve(address_.Host(), std::to_string(address_.Port()),
                             Then([this](ErrorCode error, const Resolver::results_type& found) {
-                              endpoints_.assign(found.begin(), found.end());
-                              ConnectToNext(error);
+                              error ? Fail(error) : Connect({found.begin(), found.end()});
                             }));
   }
 
-  void ConnectToNext(ErrorCode last_error) {
-    if (endpoints_.empty()) return Fail(last_error);
-    Transport& transport = stream_.next_layer();
-    transport.Close();
-    transport.next_layer().async_connect(endpoints_.front(), Then([this](ErrorCode error) {
-                                           error ? ConnectToNext(error) : Secure();
-                                         }));
-    endpoints_.pop_front();
+  void Connect(ConnectionRace::Endpoints endpoints) {
+    race_ = ConnectionRace::Start(executor_, std::move(endpoints),
+                                  Then([this](ErrorCode error, Transport::Socket socket) {
+                                    if (error) return Fail(error);
+                                    stream_.next_layer().next_layer() = std::move(socket);
+                                    Secure();
+                                  }),
+                                  kConnectHeadStart);
   }
 
   void Secure() {
@@ -203,6 +203,7 @@ class BeastLink final : public WebSocketLink, public std::enable_shared_from_thi
     phase_ = Phase::Ended;
     deadline_.cancel();
     resolver_.cancel();
+    if (race_) race_->Cancel();
     stream_.next_layer().Close();
     on_event_({kind, ToBytes(text), code});
   }
@@ -215,7 +216,7 @@ class BeastLink final : public WebSocketLink, public std::enable_shared_from_thi
   // The network thread's alone.
   Phase phase_ = Phase::Connecting;
   Resolver resolver_{executor_};
-  std::deque<asio::ip::tcp::endpoint> endpoints_;
+  std::shared_ptr<ConnectionRace> race_;
   asio::steady_timer deadline_{executor_};
   websocket::stream<Transport, /*deflateSupported=*/false> stream_{Transport::Socket(executor_)};
   boost::beast::flat_buffer incoming_;
