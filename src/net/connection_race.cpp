@@ -11,7 +11,7 @@ namespace asio = boost::asio;
 std::shared_ptr<ConnectionRace> ConnectionRace::Start(Transport::executor_type executor,
                                                       Endpoints endpoints, Done done,
                                                       std::chrono::milliseconds head_start) {
-  const std::shared_ptr<ConnectionRace> race(
+  std::shared_ptr<ConnectionRace> race(
       new ConnectionRace(executor, std::move(endpoints), std::move(done), head_start));
   // Never from within the caller's own call, which may not expect an answer yet.
   asio::post(executor, [race] {

@@ -181,22 +181,33 @@ TEST(Network, TheProcessExitsWithoutWaitingForASilentServer) {
   EXPECT_EXIT(exit_while_waiting(), testing::ExitedWithCode(0), "");
 }
 
-TEST(WebSocket, ChecksTheChainAndTheHostName) {
+TEST(WebSocket, ChecksTheChainAndTheHostNameAndSaysWhyItRefuses) {
   const TempFolder folder;
-  const auto first_event = [](const Certificate& certificate, const char* host) {
-    LoopbackServer server(certificate);
-    server.RouteSocket("/", {.on_open = SayBye});
-    return Client(ReplaceAll(server.SocketUrl(), "127.0.0.1", host)).EventsToTheEnd().front();
-  };
   const Certificate ours;
+  const Certificate expired("IP:127.0.0.1,DNS:localhost", Certificate::Validity::Expired);
   const Certificate for_another_host("DNS:example.com,IP:127.0.0.2");
-
-  for (const char* host : {"127.0.0.1", "localhost"}) {
-    ours.Trust(folder.Path() / "ca.pem");
-    EXPECT_EQ(first_event(ours, host), "opened");
-    EXPECT_THAT(first_event(Certificate(), host), HasSubstr("certificate verify failed"));
-    for_another_host.Trust(folder.Path() / "ca.pem");
-    EXPECT_THAT(first_event(for_another_host, host), HasSubstr("certificate verify failed"));
+  const struct {
+    const Certificate& presented;
+    const Certificate& trusted;
+    const char* host;
+    const char* first_event;
+  } kCases[] = {
+      {ours, ours, "127.0.0.1", "opened"},
+      {ours, ours, "localhost", "opened"},
+      {ours, for_another_host, "localhost",
+       "failed: certificate verify failed: self-signed certificate"},
+      {expired, expired, "127.0.0.1", "failed: certificate verify failed: certificate has expired"},
+      {for_another_host, for_another_host, "127.0.0.1",
+       "failed: certificate verify failed: IP address mismatch"},
+      {for_another_host, for_another_host, "localhost",
+       "failed: certificate verify failed: hostname mismatch"},
+  };
+  for (const auto& [presented, trusted, host, first_event] : kCases) {
+    trusted.Trust(folder.Path() / "ca.pem");
+    LoopbackServer server(presented);
+    server.RouteSocket("/", {.on_open = SayBye});
+    const std::string url = ReplaceAll(server.SocketUrl(), "127.0.0.1", host);
+    EXPECT_EQ(Client(url).EventsToTheEnd().front(), first_event) << url;
   }
 }
 

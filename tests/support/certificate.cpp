@@ -17,13 +17,14 @@ constexpr long kDayInSeconds = 24 * 60 * 60;
 
 }  // namespace
 
-Certificate::Certificate(const std::string& names)
+Certificate::Certificate(const std::string& names, Validity validity)
     : key_(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free),
       certificate_(X509_new(), X509_free) {
   X509* const certificate = certificate_.get();
+  const bool expired = validity == Validity::Expired;
   X509_set_version(certificate, X509_VERSION_3);
-  X509_gmtime_adj(X509_getm_notBefore(certificate), -kDayInSeconds);
-  X509_gmtime_adj(X509_getm_notAfter(certificate), kDayInSeconds);
+  X509_gmtime_adj(X509_getm_notBefore(certificate), (expired ? -2 : -1) * kDayInSeconds);
+  X509_gmtime_adj(X509_getm_notAfter(certificate), (expired ? -1 : 1) * kDayInSeconds);
   X509_set_pubkey(certificate, key_.get());
 
   X509_NAME* const subject = X509_get_subject_name(certificate);

@@ -11,8 +11,11 @@ namespace rivelane {
 
 class Certificate {
  public:
-  // `names` are whom it is for, as OpenSSL spells them.
-  explicit Certificate(const std::string& names = "IP:127.0.0.1,DNS:localhost");
+  enum class Validity { Current, Expired };
+
+  // `names` are whom it is for, as OpenSSL spells them. An expired one ended a day ago.
+  explicit Certificate(const std::string& names = "IP:127.0.0.1,DNS:localhost",
+                       Validity validity = Validity::Current);
 
   std::string Pem() const;
 
