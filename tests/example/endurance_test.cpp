@@ -169,6 +169,10 @@ TEST_F(EnduranceTest, HandAfterHandOnABadConnectionNothingGrows) {
   EXPECT_EQ(late.objects, early.objects);
   EXPECT_EQ(late.routines, early.routines);
   EXPECT_EQ(late.references, early.references);
+  // Each cut, the first one's too, says why the connection failed, and nothing else is wrong.
+  EXPECT_THAT(
+      TakeLogged(LogType::Error),
+      testing::AllOf(testing::SizeIs(cuts + 1), testing::Each(testing::HasSubstr("OnError : "))));
   if (kIsSanitized) return;
 
   constexpr double kBound = 100;  // Megabytes.

@@ -57,7 +57,9 @@ void OnOpen(const Shared<WebSocket>& ws) {
   ws->failed.Clear();
   ws->binary_received.Add(App::OnBinary);
   ws->closed.Add([ws](int, const std::string& message) { OnClosed(ws, message); });
-  ws->failed.Add([ws](const std::string&) { Retire(ws); });
+  ws->failed.Add([ws](const std::string& failure) {
+    if (Retire(ws)) Debug::LogError("OnError : " + failure);
+  });
 }
 
 // What one attempt knows of the connection that it made. It watches that one alone: a newer

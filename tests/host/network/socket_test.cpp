@@ -20,11 +20,16 @@ constexpr const char* kGame = "/ws/game";
 
 class SocketTest : public NetworkTest {
  protected:
-  // The server echoes, except that it closes when told "close" and vanishes when told "cut".
+  // The server echoes, except that it closes when told "close", vanishes when told "cut", and
+  // breaks the rules when told "huge" (a message over the limit) or "bad close" (a code that no
+  // close may give).
   SocketTest() {
     server_.RouteSocket(kGame, {.on_binary = [](const Peer& peer, const std::string& message) {
                           if (message == "close") return peer.Close("table closed");
-                          message == "cut" ? peer.Cut() : peer.SendBinary(message);
+                          if (message == "cut") return peer.Cut();
+                          if (message == "huge") return peer.SendBinary(std::string(17 << 20, 'x'));
+                          if (message == "bad close") return peer.SendRaw("\x88\x02\x03\xe7");
+                          peer.SendBinary(message);
                         }});
     Run(R"(
       Socket, frames = Ostrand.Socket, {}
@@ -97,7 +102,7 @@ TEST_F(SocketTest, WhatTheServerSendsAtOnceArrivesWholeInTheNextFrame) {
   EXPECT_THAT(TakeLogged(LogType::Log), Contains(HasSubstr("OnClosed : that is all")));
 }
 
-TEST_F(SocketTest, NoticesACloseWithALineAndACutWithout) {
+TEST_F(SocketTest, NoticesACloseAndAFailureEachWithALineThatSaysWhy) {
   Open();
   Run("Ostrand.Login.IsSocketLogind = true expect(Ostrand.Login.IsSocketLogin, true)");
   Run("Socket.SendFromLua('close')");
@@ -105,10 +110,21 @@ TEST_F(SocketTest, NoticesACloseWithALineAndACutWithout) {
   EXPECT_THAT(TakeLogged(LogType::Log), Mention("OnClosed : table closed"));
   Run("expect(Ostrand.Login.IsSocketLogin, false)");
 
-  Open();
-  Run("expect(Ostrand.Login.IsSocketLogin, false) Socket.SendFromLua('cut')");
-  ASSERT_TRUE(StepUntil("not Socket.GetSocket()"));
-  EXPECT_THAT(TakeLogged(LogType::Log), IsEmpty());
+  const struct {
+    const char* told;
+    const char* why;
+  } kFailures[] = {
+      {"cut", "OnError : End of file"},
+      {"huge", "OnError : The WebSocket message exceeded the locally configured limit"},
+      {"bad close", "OnError : The WebSocket close frame reason code was invalid"}};
+  for (const auto& [told, why] : kFailures) {
+    SCOPED_TRACE(told);
+    Open();
+    Run(fmt::format("expect(Ostrand.Login.IsSocketLogin, false) Socket.SendFromLua('{}')", told));
+    ASSERT_TRUE(StepUntil("not Socket.GetSocket()"));
+    EXPECT_THAT(TakeLogged(LogType::Log), IsEmpty());
+    EXPECT_THAT(TakeLogged(LogType::Error), Mention(why));
+  }
 }
 
 TEST_F(SocketTest, TheEndOfAReplacedConnectionLeavesTheNewOneAlone) {
