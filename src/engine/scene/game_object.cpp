@@ -25,6 +25,7 @@ GameObject& GameObject::CreateDormant(std::string name) {
 }
 
 void GameObject::SetActive(bool active) {
+  if (!active) CheckNotKept("cannot be deactivated");
   if (std::exchange(active_self_, active) == active) return;
   if (const Ref<Transform> parent = GetTransform().GetParent()) {
     parent->GetGameObject().Notify(&Component::OnChildrenChanged);
@@ -80,6 +81,12 @@ void GameObject::MarkActivity(std::vector<Ref<Component>>& affected) {
 
 void GameObject::CheckNotDying() const {
   if (dying_) throw NullReferenceError(fmt::format("the object \"{}\" is destroyed", name));
+}
+
+void GameObject::CheckNotKept(std::string_view refusal) const {
+  if (kept_for_the_process_) {
+    throw ArgumentError(fmt::format("\"{}\" lives as long as the process, and {}", name, refusal));
+  }
 }
 
 // A dying tree takes no new parts and gives none away, so the lists taken here stay complete. A

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -114,6 +115,8 @@ class GameObject final : public Object {
   void UpdateActivity();
   void MarkActivity(std::vector<Ref<Component>>& affected);
   void CheckNotDying() const;
+  // Throws if the object is kept for the process; `refusal` says what may not be done to it.
+  void CheckNotKept(std::string_view refusal) const;
   void Dismantle();
   void Dismantle(Component& component);
 
@@ -124,6 +127,7 @@ class GameObject final : public Object {
   bool dying_ = false;
   bool doomed_ = false;
   bool survives_scene_loads_ = false;
+  bool kept_for_the_process_ = false;
 };
 
 template <class T>

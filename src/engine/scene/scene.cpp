@@ -36,12 +36,6 @@ Ref<Transform> FindActive(std::span<Transform* const> level, std::string_view na
   return nullptr;
 }
 
-void CheckDestroyable(const Ref<Object>& target) {
-  if (dynamic_cast<Transform*>(target.Get())) {
-    throw ArgumentError("a transform cannot be destroyed without its object");
-  }
-}
-
 void DestroyDoomed() {
   for (auto& doomed = Immortal<SceneState>().doomed; !doomed.empty();) {
     for (const Ref<Object>& target : std::exchange(doomed, {})) Scene::DestroyImmediate(target);
@@ -54,6 +48,17 @@ std::vector<Ref<Transform>> RootsNow() {
 }
 
 }  // namespace
+
+void Scene::CheckDestroyable(const Ref<Object>& target) {
+  if (dynamic_cast<Transform*>(target.Get())) {
+    throw ArgumentError("a transform cannot be destroyed without its object");
+  }
+  if (const auto* object = dynamic_cast<GameObject*>(target.Get())) {
+    object->CheckNotKept("cannot be destroyed");
+  } else if (const auto* component = dynamic_cast<Component*>(target.Get())) {
+    component->GetGameObject().CheckNotKept("none of its components can be destroyed");
+  }
+}
 
 Ref<GameObject> Scene::Find(std::string_view path) {
   const std::string_view name = path.substr(0, path.find('/'));
@@ -85,6 +90,11 @@ void Scene::DestroyImmediate(Ref<Object> target) {
   } else if (auto* component = dynamic_cast<Component*>(target.Get())) {
     component->GetGameObject().Dismantle(*component);
   }
+}
+
+void Scene::KeepForTheProcess(GameObject& object) {
+  if (object.GetTransform().GetParent()) object.GetTransform().SetParent(nullptr, true);
+  object.survives_scene_loads_ = object.kept_for_the_process_ = true;
 }
 
 void Scene::Load(std::string_view name) {
@@ -144,6 +154,7 @@ void Scene::EndFrame() {
 }
 
 void Scene::DestroyAll() {
+  for (Transform* root : Roots()) root->GetGameObject().kept_for_the_process_ = false;
   for (const Ref<Transform>& root : RootsNow()) {
     if (root) DestroyImmediate(root->GetGameObject());
   }

@@ -41,6 +41,11 @@ class Scene {
   // For as long as it is a root.
   static void DontDestroyOnLoad(GameObject& object) { object.survives_scene_loads_ = true; }
 
+  // For the whole process, for an object that carries what others rely on never to go. It is made a
+  // root, and from then on destroying it or any of its components, deactivating it and giving it a
+  // parent are refused with an ArgumentError. Only the engine's end takes it away.
+  static void KeepForTheProcess(GameObject& object);
+
   // At the end of the frame, replaces the objects by those of the resource "Scenes/<name>". A scene
   // that is missing or does not read throws here, and nothing changes.
   static void Load(std::string_view name);
@@ -60,6 +65,7 @@ class Scene {
   static GameObject& Own(std::unique_ptr<GameObject> object);
   static void Bury(GameObject& object);
   static void Bury(std::unique_ptr<Object> object);
+  static void CheckDestroyable(const Ref<Object>& target);
 
   // Carries out the destructions and the load that were asked for, and frees the dead.
   static void EndFrame();

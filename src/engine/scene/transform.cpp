@@ -41,6 +41,8 @@ void Transform::SetParent(Ref<Transform> parent, bool keep_world) {
   object.CheckNotDying();
   if (parent.Get() == parent_ && !object.dormant_) return;
   if (parent) {
+    // Inside another object, it would go with it.
+    object.CheckNotKept("cannot be given a parent");
     parent->GetGameObject().CheckNotDying();
     if (parent->IsChildOf(*this)) throw ArgumentError("an object cannot be put inside itself");
     if (parent->Depth() + Height() > kMaxDepth) throw ArgumentError("the tree would be too deep");

@@ -137,5 +137,32 @@ TEST_F(Lifecycle, ASceneLoadWaitsForTheFrameAndSparesSurvivors) {
               ElementsAre("a.quit", "b.quit", "a.disable", "b.disable", "a.destroy", "b.destroy"));
 }
 
+TEST_F(Lifecycle, AnObjectKeptForTheProcessGoesOnlyWithTheEngine) {
+  WriteResource("Scenes/Table.json", R"({"children": [{"name": "Felt"}]})");
+  GameObject& a = MakePair();
+  a.SetActive(true);
+  const Ref<GameObject> b = a.GetTransform().GetChild(0).GetGameObject();
+  const Ref<Witness> witness = b->GetComponent<Witness>();
+  Scene::KeepForTheProcess(*b);
+  EXPECT_FALSE(b->GetTransform().GetParent());
+
+  const std::function<void()> refused[] = {
+      [&] { Scene::Destroy(b); },       [&] { Scene::DestroyImmediate(b); },
+      [&] { Scene::Destroy(witness); }, [&] { Scene::DestroyImmediate(witness); },
+      [&] { b->SetActive(false); },     [&] { b->GetTransform().SetParent(a.GetTransform()); },
+  };
+  for (const auto& attempt : refused) EXPECT_THROW(attempt(), ArgumentError);
+  b->SetActive(true);
+  Scene::DestroyImmediate(a);
+  Scene::Load("Table");
+  Step();
+
+  EXPECT_TRUE(witness);
+  EXPECT_TRUE(b->IsActiveInHierarchy());
+  TakeHooks();
+  engine_.reset();
+  EXPECT_THAT(TakeHooks(), ElementsAre("b.quit", "b.disable", "b.destroy"));
+}
+
 }  // namespace
 }  // namespace rivelane
