@@ -83,8 +83,7 @@ void App::OnLuaInitialized() {
 
 void App::Close() {
   Immortal<ScriptCallbacks>() = {};
-  // A restart must get as far as the reload even if the scripts cleared Self or destroyed the
-  // host object. With neither left, the reloaded scene's App becomes the host.
+  // A restart must get as far as the reload even if the scripts cleared Self.
   if (!Self()) SetSelf(Immortal<FirstHost>().app);
   if (Self()) StopAllCoroutine();
 }
@@ -107,15 +106,19 @@ void App::OnBinary(Bytes data) {
   if (const auto& callback = Immortal<ScriptCallbacks>().onBinary) callback(std::move(data));
 }
 
-// A second App is the one of a reloaded scene. It is only the signal to start the scripts anew.
+// A second App is the one of a reloaded scene. It is only the signal to start the scripts anew,
+// even if the scripts have cleared Self: there is one host, and one crash reporter, for the
+// process.
 void App::OnCreate() {
-  if (Self()) {
+  if (const Ref<App> first = Immortal<FirstHost>().app) {
+    if (!Self()) SetSelf(first);
     Scene::Destroy(GetGameObject());
     StartScripts();
   } else {
     SetSelf(this);
     Immortal<FirstHost>().app = this;
-    Scene::DontDestroyOnLoad(GetGameObject());
+    // The crash reporter and the services on it must outlast whatever the scripts try.
+    Scene::KeepForTheProcess(GetGameObject());
   }
 }
 

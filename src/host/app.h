@@ -30,7 +30,7 @@ class App final : public Behaviour {
   // Binds "Net.OnBinary", "App.OnBackButton" and "App.OnTouch", each only if the scripts define it.
   static void OnLuaInitialized();
   // Unbinds them, and stops the host object's routines. If the scripts have cleared Self, it is the
-  // host object again; if they destroyed that, there is none until a scene brings a new App.
+  // host object again.
   static void Close();
 
   static Shared<Coroutine> StartCoroutine(Routine enumerator);

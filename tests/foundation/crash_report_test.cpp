@@ -703,6 +703,88 @@ TEST_F(CrashReportTest, AStoreFullOfTheLongestRecordsReadsBack) {
   EXPECT_TRUE(next.Contains(message));
 }
 
+// Whatever a script does to the host object, the reporter on it lives as long as the process: its
+// budget and its count carry over a soft restart, and every record reaches the logger.
+struct HostObjectAttempt {
+  const char* name;
+  const char* script;
+  bool refused = true;
+
+  friend std::ostream& operator<<(std::ostream& out, const HostObjectAttempt& attempt) {
+    return out << attempt.script;
+  }
+};
+
+class WhatScriptsDoToTheHostObject : public CrashReportTest,
+                                     public testing::WithParamInterface<HostObjectAttempt> {};
+
+TEST_P(WhatScriptsDoToTheHostObject, IsRefusedAndLeavesTheReporterWhole) {
+  LoopbackServer logger;
+  logger.Serve(kLoggerPath, {});
+  UseLogger(logger.Url());
+  GetEngine();
+  Screen::Open({.width = 16, .height = 16, .headless = true});
+  const auto delivered = [&](std::size_t count) {
+    StepSeconds(0.2);
+    return StepUntil([&] { return Stored().empty() && logger.Requests().size() >= count; });
+  };
+  constexpr int kHeldBackBefore = 5;
+  for (std::size_t i = 0; i < RecordBudget::kMaxRecords + kHeldBackBefore; ++i) {
+    Fail(fmt::format("before {}", i));
+  }
+  ASSERT_TRUE(delivered(RecordBudget::kMaxRecords));
+
+  const HostObjectAttempt& attempt = GetParam();
+  Run(attempt.refused
+          ? fmt::format(R"(expect_error("lives as long as the process", function() {} end))",
+                        attempt.script)
+          : attempt.script);
+  Step();
+  Fail("between");
+  Run("Ostrand.Platform.Restart()");
+  Step(2);
+  constexpr int kFramesAfter = 60;
+  for (int frame = 0; frame < kFramesAfter; ++frame) Fail(fmt::format("after {}", frame));
+  ASSERT_TRUE(delivered(RecordBudget::kMaxRecords));
+  EXPECT_EQ(logger.Requests().size(), RecordBudget::kMaxRecords);
+
+  StepSeconds(RecordBudget::kWindow);
+  Fail("a minute later");
+  ASSERT_TRUE(delivered(RecordBudget::kMaxRecords + 1));
+  const auto requests = logger.Requests();
+  ASSERT_EQ(requests.size(), RecordBudget::kMaxRecords + 1);
+  EXPECT_THAT(requests.back().body, HasSubstr("&log=a%20minute%20later&"));
+  EXPECT_THAT(
+      requests.back().body,
+      HasSubstr(CrashReportInfo::EscapeUri(fmt::format(
+          "{} failures were not recorded before this one\n", kHeldBackBefore + 1 + kFramesAfter))));
+  EXPECT_EQ(std::ranges::count_if(requests,
+                                  [](const auto& request) {
+                                    return rivelane::Contains(request.body, "&screenshot=");
+                                  }),
+            2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , WhatScriptsDoToTheHostObject,
+    testing::Values(
+        HostObjectAttempt{"Destroy", "Engine.Object.Destroy(Ostrand.App.Self.gameObject)"},
+        HostObjectAttempt{"DestroyImmediate",
+                          "Engine.Object.DestroyImmediate(Ostrand.App.Self.gameObject)"},
+        HostObjectAttempt{"DestroyTheApp", "Engine.Object.Destroy(Ostrand.App.Self)"},
+        // The components are the transform, the App and then the reporter.
+        HostObjectAttempt{"DestroyTheReporter",
+                          "Engine.Object.Destroy(Ostrand.App.Self.gameObject:"
+                          "GetComponentsInChildren(Engine.Component)[3])"},
+        HostObjectAttempt{"Deactivate", "Ostrand.App.Self.gameObject:SetActive(false)"},
+        // A scene load would take it with its new parent.
+        HostObjectAttempt{"GiveItAParent",
+                          "Ostrand.App.Self.transform:SetParent(Engine.GameObject().transform)"},
+        // Without Self, the reloaded scene's App must still know that there is a host.
+        HostObjectAttempt{"ForgetItAndLoadMain", "Ostrand.App.Self = nil Engine.Scene.Load('Main')",
+                          false}),
+    [](const auto& attempt) { return std::string(attempt.param.name); });
+
 TEST_F(CrashReportTest, QuittingDoesNotWaitForAnUploadAndKeepsItsRecord) {
   Store({kExample});
   LoopbackServer logger;

@@ -63,10 +63,13 @@ TEST_F(SoftRestart, FromInsideAScriptRoutineDropsEverythingAndBootsAgain) {
     expect(Ostrand.Platform.AdvertisingID, "kept"))");
 }
 
-// However the scripts lost the host object, the game boots again on one that carries the services.
+// Whatever the scripts did to lose the host object, the game boots again on that same one.
 TEST_F(SoftRestart, ReachesTheReloadWhenTheScriptsHaveLostTheHostObject) {
-  for (const char* lose :
-       {"Ostrand.App.Self = nil", "Engine.Object.Destroy(Ostrand.App.Self.gameObject)"}) {
+  Step();
+  const Ref<App> host = App::Self();
+  for (const char* lose : {"Ostrand.App.Self = nil",
+                           R"(expect_error("lives as long as the process", Engine.Object.Destroy,
+                        Ostrand.App.Self.gameObject))"}) {
     SCOPED_TRACE(lose);
     OpenSocketAndBundle();
     Run(lose);
@@ -76,9 +79,9 @@ TEST_F(SoftRestart, ReachesTheReloadWhenTheScriptsHaveLostTheHostObject) {
 
     EXPECT_FALSE(Socket::IsOpen());
     EXPECT_FALSE(AssetBundles::IsDownloaded("ui"));
-    const auto hosts = Scene::FindComponents<App>();
-    ASSERT_THAT(hosts, testing::ElementsAre(App::Self()));
-    EXPECT_TRUE(hosts.front()->GetGameObject().GetComponent<LocalPushManager>());
+    ASSERT_THAT(Scene::FindComponents<App>(), testing::ElementsAre(host));
+    EXPECT_EQ(App::Self(), host);
+    EXPECT_TRUE(host->GetGameObject().GetComponent<LocalPushManager>());
     EXPECT_EQ(PlayerPrefs::GetInt("boots"), boots + 1);
   }
 }
@@ -128,22 +131,23 @@ TEST_F(RestartAmidEvents, WhatArrivesOnceARestartIsAskedForGoesToTheNewScriptsAl
   EXPECT_EQ(Heard("links"), "| link-1 link-2 ");
 }
 
-// The push token and the reminders belong to the run, not to the host object that carries them,
-// and a link that finds no host object waits for the next.
-TEST_F(RestartAmidEvents, TheServicesKeepTheirStateWhenTheScriptsDestroyedTheHostObject) {
+// The push token and the reminders belong to the run, and the host object that carries them is not
+// the scripts' to take away.
+TEST_F(RestartAmidEvents, TheServicesKeepTheirStateWhenTheScriptsTryToDestroyTheHostObject) {
   UsePhone(R"("push_token": "tok-asked", "cloud": {"tokens": [{"after": 5, "text": "tok-3"}],
                                                     "links": [{"after": 0.02, "text": "link-0"}]})");
   Run(R"(
     PushManager.UpdateUserPushInfo()
     LocalPushManager.Get():SetPush(LocalPushManager.TYPE.FREECHIP, "Chips", "are ready", 1, false)
-    Engine.Object.Destroy(Ostrand.App.Self.gameObject))");
-  Step(3);  // The link comes after the host object has gone.
+    expect_error("lives as long as the process", Engine.Object.Destroy, Ostrand.App.Self.gameObject))");
+  Step(3);  // The link comes to the first scripts, on the host object that they could not destroy.
+  ASSERT_TRUE(StepUntil([] { return Heard("links") == "link-0 | "; }));
   Restart();
   Run("expect(boot, 2) PushManager.SendUpdateUserPushInfo()");
   StepSeconds(5.1);
   ASSERT_TRUE(StepUntil([] { return PushMnager::Get()->PushKey() == "tok-3"; }));
   EXPECT_EQ(Heard("tokens"), "tok-asked | tok-asked tok-3 ");
-  EXPECT_EQ(Heard("links"), "| link-0 ");
+  EXPECT_EQ(Heard("links"), "link-0 | ");
 
   clock_.Advance(std::chrono::minutes(1));
   Step(3);
