@@ -1,5 +1,7 @@
 #include "net/http_client.h"
 
+#include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -14,8 +16,10 @@
 namespace rivelane {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // libcurl wakes sooner for its own time-outs, and we wake it for new work.
-constexpr int kIdleWaitMilliseconds = 60'000;
+constexpr std::chrono::milliseconds kIdleWait(60'000);
 
 std::atomic<int> max_connections_per_server = 4;
 
@@ -44,13 +48,32 @@ class TransferLoop {
     while (const CURLMsg* message = curl_multi_info_read(multi_, &unused)) {
       transfers_.extract(message->easy_handle).mapped()->Finish(message->data.result);
     }
-    curl_multi_poll(multi_, nullptr, 0, kIdleWaitMilliseconds, nullptr);
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(EndOverdue() - Clock::now());
+    curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::clamp(wait, {}, kIdleWait).count()),
+                    nullptr);
   }
 
  private:
   std::vector<std::shared_ptr<HttpJob>> TakeArrivals() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(arrivals_, {});
+  }
+
+  // Ends the transfers whose time is up, as libcurl would have if they had had a connection, and
+  // gives when the next of the others will be.
+  Clock::time_point EndOverdue() {
+    const Clock::time_point now = Clock::now();
+    Clock::time_point next = now + kIdleWait;
+    std::erase_if(transfers_, [&](const auto& entry) {
+      HttpTransfer& transfer = *entry.second;
+      if (transfer.Deadline() > now) {
+        next = std::min(next, transfer.Deadline());
+        return false;
+      }
+      transfer.Finish(CURLE_OPERATION_TIMEDOUT);
+      return true;
+    });
+    return next;
   }
 
   void Begin(const std::shared_ptr<HttpJob>& job) {

@@ -38,7 +38,9 @@ bool HttpTransfer::Attempt(void* transfer, Step step) {
 }
 
 HttpTransfer::HttpTransfer(CURLM* multi, std::shared_ptr<HttpJob> job)
-    : multi_(multi), job_(std::move(job)) {
+    : multi_(multi),
+      job_(std::move(job)),
+      deadline_(std::chrono::steady_clock::now() + job_->options.timeout) {
   const Uri address(job_->options.url);
   CheckRoute(address);
   SetConnectionOptions(address);

@@ -1,6 +1,7 @@
 // One request in libcurl's hands. Only the HTTP client's thread sees it.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -20,6 +21,10 @@ class HttpTransfer {
 
   CURL* Handle() const { return easy_.get(); }
   bool IsCancelled() const { return job_->cancelled; }
+
+  // When the job's time limit runs out, counted from its arrival: libcurl keeps none for a
+  // transfer that waits for one of its server's connections.
+  std::chrono::steady_clock::time_point Deadline() const { return deadline_; }
 
   // Tells the job how it ended.
   void Finish(CURLcode code);
@@ -42,6 +47,7 @@ class HttpTransfer {
 
   CURLM* const multi_;
   const std::shared_ptr<HttpJob> job_;
+  const std::chrono::steady_clock::time_point deadline_;
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers_{nullptr, curl_slist_free_all};
   char error_text_[CURL_ERROR_SIZE] = {};
   long connected_hops_ = 0;  // How many of the addresses, the first and each redirect, answered.

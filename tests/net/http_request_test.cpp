@@ -192,6 +192,22 @@ TEST_F(HttpTest, SharesALimitedPoolOfConnectionsUnlessKeepAliveIsOff) {
   EXPECT_EQ(connections(), pooled + 2);
 }
 
+// A request queued behind busy connections ends by its own limit, not when one of them frees.
+TEST_F(HttpTest, TheWaitForAConnectionCountsTowardTheTimeLimit) {
+  HttpClient::SetMaxConnectionsPerServer(1);
+  server_.Hold("/silent");
+  const auto busy =
+      MakeShared<HttpRequest>(HttpOptions{.url = server_.Url("/silent"), .timeout = 10s});
+  busy->Send();
+  PumpUntil([&] { return !server_.Requests().empty(); });
+
+  EXPECT_EQ(Fetch({.url = server_.Url("/ok"), .timeout = 100ms}).state,
+            HttpState::ConnectionTimedOut);
+  EXPECT_EQ(busy->State(), HttpState::Processing);
+  busy->Abort();
+  EXPECT_EQ(Outcome({server_.Url("/ok")}), "ok");
+}
+
 TEST_F(HttpTest, AbortCallsBackLaterAndLettingGoNeverDoes) {
   HttpClient::SetMaxConnectionsPerServer(1);
   server_.Hold("/half", [](const Peer& peer, const Request&) {
