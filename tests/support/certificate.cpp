@@ -1,5 +1,7 @@
 #include "support/certificate.h"
 
+#include <atomic>
+
 #include <fmt/format.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -49,8 +51,12 @@ std::string Certificate::Pem() const {
 }
 
 void Certificate::Trust(const std::filesystem::path& file) const {
-  ReplaceFile(file, Pem());
-  Settings::Merge(fmt::format(R"({{"ca_file": {:?}}})", file.string()), "a trusted certificate");
+  static std::atomic<int> files = 0;
+  std::filesystem::path own = file;
+  own.replace_filename(
+      fmt::format("{}-{}{}", file.stem().string(), ++files, file.extension().string()));
+  ReplaceFile(own, Pem());
+  Settings::Merge(fmt::format(R"({{"ca_file": {:?}}})", own.string()), "a trusted certificate");
 }
 
 void Certificate::Install(SSL_CTX* context) const {

@@ -19,7 +19,9 @@ class Certificate {
 
   std::string Pem() const;
 
-  // Makes this process's clients trust it: writes `file` and names it in the setting `ca_file`.
+  // Makes this process's clients trust it, and no certificate trusted before: writes it beside
+  // `file`, under a name of its own (the clients read each file that the setting names once), and
+  // names that in the setting `ca_file`.
   void Trust(const std::filesystem::path& file) const;
 
   // Makes a server present it.
