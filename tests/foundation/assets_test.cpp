@@ -27,6 +27,7 @@ class AssetsTest : public ScriptTest {
     });
     SetGlobal("zip", zip);
     SetGlobal("zip_file", folder_.Write("popup.zip", zip).string());
+    SetGlobal("damaged_file", folder_.Write("damaged.zip", "rubbish").string());
     Run("Assets, Bundles, Bundle = Ostrand.Assets, Ostrand.AssetBundles, Engine.AssetBundle");
   }
 };
@@ -36,21 +37,21 @@ TEST_F(AssetsTest, BundlesLoadFromBytesOrAFileAtOnceOrLater) {
     expect(Bundle.FromBytes(zip).assetPaths, {"Broken", "Coin", "Notice", "Shop"})
     expect(Bundle.FromFile(zip_file):Load("Notice").text, "downloaded")
     requests = {Bundle.FromBytesAsync(zip), Bundle.FromFileAsync(zip_file)}
-    failing = Bundle.FromBytesAsync("rubbish", "lobby")
+    failing = {Bundle.FromBytesAsync("rubbish", "lobby"), Bundle.FromFileAsync(damaged_file)}
     expect(requests[1].isDone, false)
   )");
   Step();
   Run(R"(
     for _, request in ipairs(requests) do expect(request.asset:Load("Notice").text, "downloaded") end
-    expect(failing.isDone, true)
-    expect(failing.asset, nil)
+    for _, request in ipairs(failing) do expect({request.isDone, request.asset}, {true, nil}) end
 
     expect_error("cannot read /dev/zero", Bundle.FromFile, "/dev/zero")
     local bundle = Bundle.FromBytes(zip, "popup")
     expect_error("popup: Broken.json", bundle.Load, bundle, "Broken")
     expect(bundle:Load("../Notice"), nil)
   )");
-  EXPECT_THAT(TakeLogged(LogType::Exception), Mention("lobby: "));
+  // A damaged download is no fault of the program's, to be reported as a crash.
+  EXPECT_THAT(TakeLogged(LogType::Error), Mention("lobby: ", "damaged.zip: "));
 }
 
 // A few kilobytes can ask the rasteriser for billions of steps: here a hair's-breadth dash along
@@ -102,6 +103,8 @@ TEST_F(AssetsTest, RegisteredBundlesAreFoundByFullPathAndComeBeforeResources) {
       expect(Assets.ReadTextFromAssetBundle(path), nil)
     end
     expect(Assets.LoadAssetBundleObject("ui/popup/Notice"), nil)
+    expect(Assets.InstantiateFromAssetBundle("ui/popup/Missing", nil), nil)
+    expect(Assets.InstantiateFromAssetBundle("ui/lobby/Table", nil), nil)
 
     expect(Assets.LoadAssetBoth("ui/popup/Notice", Text).text, "downloaded")
     expect(Assets.LoadAssetBoth("ui/popup/Terms", Text).text, "built in")
@@ -109,6 +112,8 @@ TEST_F(AssetsTest, RegisteredBundlesAreFoundByFullPathAndComeBeforeResources) {
     expect(Assets.LoadTextureBoth("ui/popup/Coin").width, 8)
     expect(Assets.LoadSpriteBoth("Sprites/Chip").name, "Chip")
   )");
+  EXPECT_THAT(TakeLogged(LogType::Error),
+              Mention("ui/lobby/Table: no bundle is loaded under \"ui/lobby\""));
 }
 
 TEST_F(AssetsTest, ClearUnloadsEveryBundleAndLeavesWhatWasLoadedUsable) {

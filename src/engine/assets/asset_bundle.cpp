@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "base/files.h"
 #include "base/immortal.h"
+#include "engine/core/log.h"
 
 namespace rivelane {
 namespace {
@@ -16,6 +17,20 @@ namespace {
 namespace fs = std::filesystem;
 
 struct LoadedBundles : std::set<AssetBundle*> {};
+
+// A damaged download is an error to log, as FromBytes makes it one for the script, and no fault of
+// the program's to report as a crash.
+template <class Load>
+Shared<AssetRequest> StartLogged(Load load) {
+  return AssetRequest::Start([load = std::move(load)]() -> Shared<Asset> {
+    try {
+      return load();
+    } catch (const Error& error) {
+      Log::Error(error.what());
+      return nullptr;
+    }
+  });
+}
 
 }  // namespace
 
@@ -30,12 +45,12 @@ Shared<AssetBundle> AssetBundle::FromFile(const std::string& path) {
 }
 
 Shared<AssetRequest> AssetBundle::FromBytesAsync(Bytes zip, std::optional<std::string> name) {
-  return AssetRequest::Start(
+  return StartLogged(
       [zip = std::move(zip), name = std::move(name)] { return FromBytes(zip, name); });
 }
 
 Shared<AssetRequest> AssetBundle::FromFileAsync(std::string path) {
-  return AssetRequest::Start([path = std::move(path)] { return FromFile(path); });
+  return StartLogged([path = std::move(path)] { return FromFile(path); });
 }
 
 void AssetBundle::UnloadAll() {

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include <fmt/format.h>
+
 #include "base/immortal.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/text_asset.h"
@@ -86,7 +88,12 @@ Ref<GameObject> Assets::Instantiate(const Template& original, Ref<Transform> par
 }
 
 Ref<GameObject> Assets::InstantiateFromAssetBundle(std::string_view path, Ref<Transform> parent) {
-  return CloneOf(LoadAssetBundleObject(path), parent);
+  const Shared<Template> original = LoadAssetBundleObject(path);
+  const std::string_view bundle = path.substr(0, path.rfind('/'));
+  if (!original && !AssetBundles::IsDownloaded(bundle)) {
+    Debug::LogError(fmt::format("{}: no bundle is loaded under \"{}\"", path, bundle));
+  }
+  return CloneOf(original, parent);
 }
 
 std::optional<std::string> Assets::ReadText(std::string_view path) {
