@@ -1,6 +1,8 @@
 #include "app/program.h"
 
+#include <filesystem>
 #include <span>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -45,7 +47,10 @@ FolderLock TakeDataFolder(const std::filesystem::path& folder) {
 // every folder that saves go to.
 void RemoveDraftsOfKilledSaves() {
   const std::filesystem::path& data = Application::DataFolder();
-  RemoveDrafts(data);
+  // The data folder may itself be a link, which the user made; nothing below it is followed.
+  std::error_code unresolved;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(data, unresolved);
+  RemoveDrafts(unresolved ? data : resolved);
   RemoveDrafts(CrashReportSystem::GetCrashFolder());
   for (const std::string_view copy : LocalStorage::FILE_PATH) {
     RemoveDrafts(std::filesystem::path(data.string() + std::string(copy)).parent_path());

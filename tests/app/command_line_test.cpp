@@ -116,13 +116,18 @@ TEST_F(CommandLine, AStartRemovesTheDraftsOfKilledSaves) {
                                          "Phone/",
                                          "Phone/Cache/",
                                          "Phone/Cache/pics/"};
-  for (const std::string& folder : folders) folder_.Write("data/" + folder + draft, "killed");
   folder_.Write("data/Phone/Cache/pics/kept.png", "a script's");
   folder_.Write("game/scripts/main.lua", "Engine.Application.Quit()");
+  // A data folder may itself be a link, which the user made.
+  std::filesystem::create_directory_symlink("data", folder_.Path() / "linked");
 
-  EXPECT_EQ(Launch("--resources game --data-dir data --frames 10"), 0);
-  for (const std::string& folder : folders) {
-    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "data" / folder / draft)) << folder;
+  for (const char* data : {"data", "linked"}) {
+    for (const std::string& folder : folders) folder_.Write("data/" + folder + draft, "killed");
+    EXPECT_EQ(Launch(fmt::format("--resources game --data-dir {} --frames 10", data)), 0);
+    for (const std::string& folder : folders) {
+      EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "data" / folder / draft))
+          << data << ": " << folder;
+    }
   }
   EXPECT_TRUE(std::filesystem::exists(folder_.Path() / "data/Phone/Cache/pics/kept.png"));
 }
