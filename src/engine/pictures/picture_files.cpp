@@ -170,21 +170,25 @@ Bitmap DecodePicture(ByteView file) {
 }
 
 Bitmap RasteriseSvg(std::string_view svg, int scale) {
-  const Vector2 size = glm::ceil(SvgSize(svg)) * static_cast<float>(scale);
+  // The rasteriser draws what was costed, and nothing else.
+  const std::string drawn = SvgAsDrawn(svg);
+  const Vector2 size = glm::ceil(SvgSize(drawn)) * static_cast<float>(scale);
   const int width = Truncate<int>(size.x);
   const int height = Truncate<int>(size.y);
   Bitmap::CheckSize(width, height);
-  if (SvgDrawingCost(svg, width, height) > kMaxSvgDrawingCost) throw FormatError(kDamaged);
+  if (SvgDrawingCost(drawn, width, height) > kMaxSvgDrawingCost) throw FormatError(kDamaged);
   const auto loaded =
-      Own<FormatError>(IMG_LoadSizedSVG_RW(ReaderOf(svg).get(), width, height), kDamaged);
+      Own<FormatError>(IMG_LoadSizedSVG_RW(ReaderOf(drawn).get(), width, height), kDamaged);
   return ToBitmap(*loaded, width, height);
 }
 
 bool CanRasteriseSvg(std::string_view svg, int scale) {
   try {
-    const Vector2 size = glm::ceil(SvgSize(svg)) * static_cast<float>(scale);
+    const std::string drawn = SvgAsDrawn(svg);
+    const Vector2 size = glm::ceil(SvgSize(drawn)) * static_cast<float>(scale);
     Bitmap::CheckSize(Truncate<int64_t>(size.x), Truncate<int64_t>(size.y));
-    return SvgDrawingCost(svg, Truncate<int>(size.x), Truncate<int>(size.y)) <= kMaxSvgDrawingCost;
+    return SvgDrawingCost(drawn, Truncate<int>(size.x), Truncate<int>(size.y)) <=
+           kMaxSvgDrawingCost;
   } catch (const Error&) {
     return false;
   }

@@ -228,13 +228,18 @@ double Stretch(std::string_view transform) {
   return std::isfinite(stretch) ? stretch : 1e30;
 }
 
-// An attribute, or the same property in the element's style, which the rasteriser reads alike.
-std::string Property(const pugi::xml_node& node, const char* name) {
-  std::string value = node.attribute(name).value();
-  for (const std::string_view declaration : Split(node.attribute("style").value(), ";")) {
-    const std::size_t colon = declaration.find(':');
-    if (colon != std::string_view::npos && Trim(declaration.substr(0, colon)) == name) {
-      value = Trim(declaration.substr(colon + 1));
+// An attribute, or the same property in the element's style. The rasteriser reads both alike, in
+// the order in which they stand, so the later wins.
+std::string Property(const pugi::xml_node& node, std::string_view name) {
+  std::string value;
+  for (const pugi::xml_attribute& attribute : node.attributes()) {
+    if (attribute.name() == name) value = attribute.value();
+    if (std::string_view(attribute.name()) != "style") continue;
+    for (const std::string_view declaration : Split(attribute.value(), ";")) {
+      const std::size_t colon = declaration.find(':');
+      if (colon != std::string_view::npos && Trim(declaration.substr(0, colon)) == name) {
+        value = Trim(declaration.substr(colon + 1));
+      }
     }
   }
   return value;
@@ -311,7 +316,67 @@ void AddCost(const pugi::xml_node& node, const Style& inherited, Point size, dou
   }
 }
 
+// What the rasteriser would read as markup in a value, or as the end of the file.
+constexpr std::string_view kMarkup("<>&\"\0", 5);
+
+void WriteStartTag(const pugi::xml_node& node, bool empty, std::string& text) {
+  text += '<';
+  text += node.name();
+  for (const pugi::xml_attribute& attribute : node.attributes()) {
+    // Of two settings of one attribute, the rasteriser takes the later.
+    bool set_again = false;
+    for (pugi::xml_attribute later = attribute.next_attribute(); later && !set_again;
+         later = later.next_attribute()) {
+      set_again = std::string_view(later.name()) == attribute.name();
+    }
+    if (set_again) continue;
+    text += ' ';
+    text += attribute.name();
+    text += "=\"";
+    for (const char character : std::string_view(attribute.value())) {
+      text += kMarkup.find(character) == std::string_view::npos ? character : ' ';
+    }
+    text += '"';
+  }
+  text += empty ? "/>" : ">";
+}
+
+// `node`, or the first element after it among its siblings.
+pugi::xml_node ElementFrom(pugi::xml_node node) {
+  while (node && node.type() != pugi::node_element) node = node.next_sibling();
+  return node;
+}
+
 }  // namespace
+
+std::string SvgAsDrawn(std::string_view svg) {
+  pugi::xml_document document;
+  const bool parsed = document.load_buffer(svg.data(), svg.size());
+  const pugi::xml_node root = document.child("svg");
+  if (!parsed || !root) throw FormatError("the picture is damaged");
+
+  // Element by element, without recursion: a file may nest them deeply.
+  std::string text;
+  for (pugi::xml_node node = root;;) {
+    const pugi::xml_node child = ElementFrom(node.first_child());
+    WriteStartTag(node, !child, text);
+    if (child) {
+      node = child;
+      continue;
+    }
+    for (;;) {
+      if (node == root) return text;
+      if (const pugi::xml_node next = ElementFrom(node.next_sibling())) {
+        node = next;
+        break;
+      }
+      node = node.parent();
+      text += "</";
+      text += node.name();
+      text += '>';
+    }
+  }
+}
 
 double SvgDrawingCost(std::string_view svg, int width, int height) {
   pugi::xml_document document;

@@ -124,6 +124,31 @@ TEST(Texture, AnSvgIsDrawnLargerOnlyWhileThatStaysCheap) {
   EXPECT_EQ(busy->PixelsAtLevel(level).Width(), 64 << level);
 }
 
+// The rasteriser reads its own way: a tag ends at the first '>', character references stay as
+// they are, and of two settings of one property the later wins. A shape hidden from the cost
+// check by any of these would be drawn uncosted, so what is drawn is what the check read.
+TEST(Texture, AnSvgIsDrawnAsItsCostWasReckoned) {
+  const std::string costly = R"(<path d="M0 4h4096" stroke="red" stroke-dasharray=".1"/>)";
+  const auto svg = [](const std::string& inside) {
+    return "<svg width='4096' height='8'>" + inside + "</svg>";
+  };
+  EXPECT_THROW(Texture::FromSvg(svg(costly)), FormatError);
+  for (const std::string& hidden : {"<!-- > " + costly + " -->", "<![CDATA[ > " + costly + " ]]>",
+                                    "<?note > " + costly + " ?>", "<g id='> " + costly + "'/>"}) {
+    const auto picture = Texture::FromSvg(svg(hidden));
+    EXPECT_EQ(picture->GetPixel(2'048, 4).a, 0) << hidden;
+  }
+  for (const char* twice :
+       {R"(<path d="M0 4h4096" stroke="red" style="stroke-dasharray:none" stroke-dasharray=".1"/>)",
+        R"(<path d="M0 4h4096" stroke="red" stroke-dasharray="none" stroke-dasharray=".1"/>)"}) {
+    EXPECT_THROW(Texture::FromSvg(svg(twice)), FormatError) << twice;
+  }
+  // What a reference stands for is drawn.
+  EXPECT_EQ(Texture::FromSvg("<svg width='2' height='2'><rect width='2' height='2' "
+                             "fill='&#x23;f00'/></svg>")
+                ->GetPixel(1, 1),
+            kRed);
+}
 TEST(Texture, SvgTakesItsSizeFromItsRootAndMustBeWellFormed) {
   const std::string top = "<rect width='8' height='2' fill='red'/></svg>";
   for (const char* root : {"<svg width='8px' height='4'>", "<svg viewBox='0,0 8 4'>"}) {
