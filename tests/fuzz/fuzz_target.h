@@ -29,6 +29,7 @@ FuzzTarget FramesTarget();
 FuzzTarget GzipTarget();
 FuzzTarget PicturesTarget();
 FuzzTarget RichTextTarget();
+FuzzTarget SvgsTarget();
 FuzzTarget TemplatesTarget();
 
 // Ends the run with a finding unless `holds`.

@@ -28,6 +28,7 @@ constexpr std::pair<std::string_view, FuzzTarget (*)()> kTargets[] = {
     {"gzip", GzipTarget},
     {"pictures", PicturesTarget},
     {"rich_text", RichTextTarget},
+    {"svgs", SvgsTarget},
     {"templates", TemplatesTarget},
 };
 

@@ -84,10 +84,6 @@ void CheckJpeg(std::string_view file) {
   if (scans == 0) throw FormatError(kDamaged);
 }
 
-// What one SVG may cost to draw (see SvgDrawingCost): some tenths of a second. Our own sprites
-// cost a tenth of it at most, at the largest size that they are drawn at.
-constexpr double kMaxSvgDrawingCost = 2e9;
-
 struct Format {
   std::string_view signature;
   void (*check)(std::string_view file);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "base/errors.h"
 #include "base/strings.h"
+#include "engine/pictures/edge_order_cost.h"
 
 namespace rivelane {
 namespace {
@@ -22,21 +24,42 @@ namespace {
 // The rasteriser cuts a curve in halves until each piece is within half a pixel of a line, at
 // most ten times over.
 constexpr double kMaxCurvePieces = 1'024;
-// However small a shape, the rasteriser clears and walks every row of the picture for it: in the
-// time of one edge crossing a row, about this many pixels of a row.
-constexpr double kClearedPixelsPerEdge = 10;
-// And it paints the rows of the shape's box: a pixel, in the time of about this many edges.
-constexpr double kEdgesPerPaintedPixel = 20;
 // What the rasteriser makes of a corner, an end or a dash that is neither round nor in a curve.
 constexpr double kCornerEdges = 3;
 
+// The work of each step, in the units of SvgDrawingCost, as timed on a desktop computer and
+// rounded up. Making the picture, clearing it and handing it over: a pixel; and the file, whatever
+// its size.
+constexpr double kWorkPerPicturePixel = 60;
+constexpr double kWorkPerFile = 5e5;
+// Taking a shape in, however small: a circle, an ellipse or a rounded rectangle takes longer.
+constexpr double kWorkPerShape = 2e4;
+constexpr double kWorkPerRoundShape = 1.5e5;
+constexpr double kWorkPerArc = 1e5;
+// Filling or stroking it: a pixel of the picture, a row of the shape's box and a pixel of it, and
+// a pixel painted, in one colour or a gradient.
+constexpr double kWorkPerPassPixel = 1.0 / 40;
+constexpr double kWorkPerRow = 500;
+constexpr double kWorkPerBoxPixel = 0.3;
+constexpr double kWorkPerPaintedPixel = 50;
+constexpr double kWorkPerGradedPixel = 100;
+// An edge that crosses a row of pixels, stepped and filled from in each of its sample rows; and
+// two edges compared while the edges are put in order.
+constexpr double kWorkPerEdgeRow = 200;
+constexpr double kWorkPerComparison = 5;
+// Past the limit for a picture of any size.
+constexpr double kBeyondAnyLimit = 1e12;
+
 // What a shape inherits from the groups around it. Lengths are in the shape's own units.
 struct Style {
-  double pixels_per_unit = 1;
+  glm::dmat3 to_pixels{1};
   bool filled = true;
   bool stroked = false;
+  bool fill_graded = false;  // Painted with a gradient, which costs more a pixel.
+  bool stroke_graded = false;
   double stroke_width = 1;
-  double dash_period = 0;  // None.
+  double dash_period = 0;            // None.
+  std::vector<double> dash_pattern;  // Dash and gap lengths, an even number of them; or none.
   bool round_joins = false;
   bool round_ends = false;
 };
@@ -54,10 +77,24 @@ struct Box {
   }
 };
 
+// A cubic curve by its ends and controls; a line has its controls at its ends.
+using Cubic = std::array<Point, 4>;
+
+Cubic Line(Point from, Point to) { return {from, from, to, to}; }
+
+Point At(const Cubic& curve, double t) {
+  const double s = 1 - t;
+  return s * s * s * curve[0] + 3 * s * s * t * curve[1] + 3 * s * t * t * curve[2] +
+         t * t * t * curve[3];
+}
+
 struct Segment {
   bool curved = false;
   Box box;            // Of the points that shape it.
   double length = 0;  // Of the line through those points, which is at least the segment's own.
+  std::vector<Cubic> shape;  // Where it runs.
+  bool stroked = true;       // Unless it only closes a figure for its fill.
+  bool arc = false;          // Which the rasteriser takes longer to take in.
 };
 
 // The numbers in `text`, however they are run together ("1.5.5-2" is 1.5, .5 and -2).
@@ -91,6 +128,55 @@ double LengthThrough(std::initializer_list<Point> points) {
   return length;
 }
 
+// An elliptical arc as cubic curves of a quarter turn at most, as the rasteriser draws it: from
+// its ends, radii, tilt in degrees and flags to its centre, and on round it.
+std::vector<Cubic> ArcShape(Point from, Point radii, double tilt, bool large, bool sweep,
+                            Point to) {
+  radii = glm::abs(radii);
+  if (radii.x == 0 || radii.y == 0 || from == to) return {Line(from, to)};
+  const double angle = tilt * std::numbers::pi / 180;
+  const glm::dmat2 turn(std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle));
+  const Point half = glm::transpose(turn) * ((from - to) / 2.0);
+  // Radii too small to join the ends grow until they do.
+  const double reach = glm::dot(half / radii, half / radii);
+  if (reach > 1) radii *= std::sqrt(reach);
+  const Point square = radii * radii;
+  const double spare =
+      square.x * square.y - square.x * half.y * half.y - square.y * half.x * half.x;
+  const double crossing = square.x * half.y * half.y + square.y * half.x * half.x;
+  double lift = crossing > 0 ? std::sqrt(std::max(0.0, spare / crossing)) : 0;
+  if (large == sweep) lift = -lift;
+  const Point centre_turned(lift * radii.x * half.y / radii.y, -lift * radii.y * half.x / radii.x);
+  const Point centre = turn * centre_turned + (from + to) / 2.0;
+  const auto angle_of = [](Point direction) { return std::atan2(direction.y, direction.x); };
+  const double start = angle_of((half - centre_turned) / radii);
+  double span = angle_of((-half - centre_turned) / radii) - start;
+  if (sweep && span < 0) span += 2 * std::numbers::pi;
+  if (!sweep && span > 0) span -= 2 * std::numbers::pi;
+  if (!std::isfinite(span) || !std::isfinite(centre.x + centre.y)) return {Line(from, to)};
+
+  const int quarters =
+      std::max(1, static_cast<int>(std::ceil(std::abs(span) / (std::numbers::pi / 2) - 1e-9)));
+  const double step = span / quarters;
+  const double handle = 4.0 / 3 * std::tan(step / 4);
+  const auto on = [&](double at) {
+    return turn * (radii * Point(std::cos(at), std::sin(at))) + centre;
+  };
+  const auto heading = [&](double at) {
+    return turn * (radii * Point(-std::sin(at), std::cos(at)));
+  };
+  std::vector<Cubic> shape;
+  for (int quarter = 0; quarter < quarters; ++quarter) {
+    const double first = start + quarter * step;
+    const double last = first + step;
+    shape.push_back({on(first), on(first) + handle * heading(first),
+                     on(last) - handle * heading(last), on(last)});
+  }
+  shape.front()[0] = from;
+  shape.back()[3] = to;
+  return shape;
+}
+
 // How many numbers each command of path data takes, and whether it draws a curve.
 struct Command {
   char name;
@@ -107,6 +193,15 @@ std::vector<Segment> PathSegments(std::string_view data) {
   std::vector<Segment> segments;
   Point at{0, 0};
   Point start{0, 0};
+  // The control that a smooth curve reflects, and the command that set it.
+  Point control{0, 0};
+  char controlled_by = 0;
+  // The fill closes each figure, whether or not the data do.
+  const auto close_for_fill = [&] {
+    if (at != start) {
+      segments.push_back({false, BoxOf({at, start}), 0, {Line(at, start)}, false});
+    }
+  };
   std::size_t index = 0;
   while (index < data.size()) {
     const char letter = data[index];
@@ -122,8 +217,9 @@ std::vector<Segment> PathSegments(std::string_view data) {
     index = end;
     const bool relative = std::islower(static_cast<unsigned char>(letter)) != 0;
     if (command->arguments == 0) {
-      segments.push_back({false, BoxOf({at, start}), glm::distance(at, start)});
+      segments.push_back({false, BoxOf({at, start}), glm::distance(at, start), {Line(at, start)}});
       at = start;
+      controlled_by = 0;
       continue;
     }
     for (std::size_t first = 0; first + command->arguments <= numbers.size();
@@ -132,8 +228,12 @@ std::vector<Segment> PathSegments(std::string_view data) {
         const Point given(numbers[first + x], numbers[first + y]);
         return relative ? at + given : given;
       };
+      const auto reflected = [&](const char* by) {
+        return std::strchr(by, controlled_by) != nullptr ? 2.0 * at - control : at;
+      };
       Point to = at;
       Segment segment{command->curved};
+      char sets_control = 0;
       switch (command->name) {
         case 'H': to.x = numbers[first] + (relative ? at.x : 0); break;
         case 'V': to.y = numbers[first] + (relative ? at.y : 0); break;
@@ -144,27 +244,61 @@ std::vector<Segment> PathSegments(std::string_view data) {
           const Point reach(std::max(radius, glm::distance(at, to)));
           segment.box = BoxOf({at - reach, at + reach, to - reach, to + reach});
           segment.length = std::numbers::pi * reach.x;
+          segment.shape = ArcShape(at, {numbers[first], numbers[first + 1]}, numbers[first + 2],
+                                   numbers[first + 3] != 0, numbers[first + 4] != 0, to);
+          segment.arc = true;
+          break;
+        }
+        case 'C':
+        case 'S': {
+          to = point(command->arguments - 2, command->arguments - 1);
+          const Point first_control = command->name == 'C' ? point(0, 1) : reflected("CS");
+          control = point(command->arguments - 4, command->arguments - 3);
+          segment.shape = {{at, first_control, control, to}};
+          sets_control = 'C';
+          break;
+        }
+        case 'Q':
+        case 'T': {
+          to = point(command->arguments - 2, command->arguments - 1);
+          control = command->name == 'Q' ? point(0, 1) : reflected("Q");
+          segment.shape = {{at, at + 2.0 / 3 * (control - at), to + 2.0 / 3 * (control - to), to}};
+          sets_control = 'Q';
           break;
         }
         default: to = point(command->arguments - 2, command->arguments - 1);
       }
+      if (segment.shape.empty()) segment.shape = {Line(at, to)};
       if (command->name != 'A') {
-        const Point first_control = command->arguments >= 4 ? point(0, 1) : at;
-        const Point second_control = command->arguments >= 6 ? point(2, 3) : first_control;
-        segment.box = BoxOf({at, first_control, second_control, to});
-        segment.length = LengthThrough({at, first_control, second_control, to});
+        const Cubic& curve = segment.shape.front();
+        segment.box = BoxOf({curve[0], curve[1], curve[2], curve[3]});
+        segment.length = LengthThrough({curve[0], curve[1], curve[2], curve[3]});
       }
-      if (command->name != 'M' || first > 0) segments.push_back(segment);
-      if (command->name == 'M' && first == 0) start = to;
+      const bool moves = command->name == 'M' && first == 0;
+      if (moves) {
+        close_for_fill();
+        start = to;
+      } else {
+        segments.push_back(std::move(segment));
+      }
       at = to;
+      controlled_by = sets_control;
     }
   }
+  close_for_fill();
   return segments;
 }
 
 double Attribute(const pugi::xml_node& node, const char* name, double otherwise = 0) {
   const std::vector<double> numbers = Numbers(node.attribute(name).value());
   return numbers.empty() ? otherwise : numbers.front();
+}
+
+// A quarter of an ellipse, turning from `from` towards `to` about the corner of their box that
+// `corner` names, as a cubic curve.
+Cubic Quarter(Point from, Point corner, Point to) {
+  constexpr double kHandle = 0.5523;
+  return {from, from + kHandle * (corner - from), to + kHandle * (corner - to), to};
 }
 
 // The outline of a basic shape, as the rasteriser draws it.
@@ -179,7 +313,16 @@ std::vector<Segment> ShapeSegments(const pugi::xml_node& node) {
   const auto ring = [](Point centre, Point radius) {
     const Box box{centre - radius, centre + radius};
     const double length = std::numbers::pi * (radius.x + radius.y);
-    return std::vector<Segment>(4, Segment{true, box, length / 4});
+    std::vector<Segment> segments(4, Segment{true, box, length / 4});
+    const Point right = centre + Point(radius.x, 0);
+    const Point down = centre + Point(0, radius.y);
+    const Point left = centre - Point(radius.x, 0);
+    const Point up = centre - Point(0, radius.y);
+    segments[0].shape = {Quarter(right, box.high, down)};
+    segments[1].shape = {Quarter(down, {box.low.x, box.high.y}, left)};
+    segments[2].shape = {Quarter(left, box.low, up)};
+    segments[3].shape = {Quarter(up, {box.high.x, box.low.y}, right)};
+    return segments;
   };
   const auto length = [&](const char* attribute) { return Attribute(node, attribute); };
   const auto point = [](double x, double y) { return Point(x, y); };
@@ -192,39 +335,86 @@ std::vector<Segment> ShapeSegments(const pugi::xml_node& node) {
   if (name == "line") {
     const Point from = point(length("x1"), length("y1"));
     const Point to = point(length("x2"), length("y2"));
-    return {{false, BoxOf({from, to}), glm::distance(from, to)}};
+    return {{false, BoxOf({from, to}), glm::distance(from, to), {Line(from, to)}}};
   }
   if (name == "rect") {
     const Point corner = point(length("x"), length("y"));
     const Point size = glm::abs(point(length("width"), length("height")));
     const Box box{corner, corner + size};
-    const bool rounded = length("rx") != 0 || length("ry") != 0;
-    return std::vector<Segment>(rounded ? 8 : 4, Segment{rounded, box, size.x + size.y});
+    // A radius that is not given is the other one; neither is more than half the side.
+    Point radius = glm::abs(point(length("rx"), length("ry")));
+    if (radius.x == 0) radius.x = radius.y;
+    if (radius.y == 0) radius.y = radius.x;
+    radius = glm::min(radius, size / 2.0);
+    const bool rounded = radius.x > 0 && radius.y > 0;
+    std::vector<Segment> segments(rounded ? 8 : 4, Segment{rounded, box, size.x + size.y});
+    const Point low = box.low;
+    const Point high = box.high;
+    const std::array<Point, 4> corners = {low, Point(high.x, low.y), high, Point(low.x, high.y)};
+    for (int side = 0; side < 4; ++side) {
+      const Point from = corners[side];
+      const Point to = corners[(side + 1) % 4];
+      const Point inward = glm::sign(to - from) * radius;
+      const Point next_inward = glm::sign(corners[(side + 2) % 4] - to) * radius;
+      if (!rounded) {
+        segments[side].shape = {Line(from, to)};
+        continue;
+      }
+      segments[2 * side].shape = {Line(from + inward, to - inward)};
+      segments[2 * side + 1].shape = {Quarter(to - inward, to, to + next_inward)};
+    }
+    return segments;
   }
   return {};
 }
 
-// How much a transform may stretch a length: the largest row sum of its matrix.
-double Stretch(std::string_view transform) {
-  double stretch = 1;
+// A transform list as one matrix, with the first transform outermost.
+glm::dmat3 Transform(std::string_view transform) {
+  glm::dmat3 matrix(1);
   for (std::size_t at = 0; at < transform.size();) {
     const std::size_t open = transform.find('(', at);
     const std::size_t close = transform.find(')', open);
     if (open == std::string_view::npos || close == std::string_view::npos) break;
     const std::string_view name = Trim(transform.substr(at, open - at));
     std::vector<double> numbers = Numbers(transform.substr(open + 1, close - open - 1));
+    const std::size_t given = numbers.size();
     numbers.resize(6, 0);
-    const auto sum = [](double a, double b) { return std::abs(a) + std::abs(b); };
+    const auto radians = [](double degrees) { return degrees * std::numbers::pi / 180; };
+    glm::dmat3 step(1);
     if (name.ends_with("matrix")) {
-      stretch *= std::max(sum(numbers[0], numbers[2]), sum(numbers[1], numbers[3]));
+      step = glm::dmat3(numbers[0], numbers[1], 0, numbers[2], numbers[3], 0, numbers[4],
+                        numbers[5], 1);
+    } else if (name.ends_with("translate")) {
+      step[2] = glm::dvec3(numbers[0], numbers[1], 1);
     } else if (name.ends_with("scale")) {
-      stretch *=
-          std::max(std::abs(numbers[0]), std::abs(numbers[1] == 0 ? numbers[0] : numbers[1]));
-    } else if (name.ends_with("skewX") || name.ends_with("skewY")) {
-      stretch *= 1 + std::abs(std::tan(numbers[0] * std::numbers::pi / 180));
+      step[0][0] = numbers[0];
+      step[1][1] = given > 1 ? numbers[1] : numbers[0];
+    } else if (name.ends_with("rotate")) {
+      const double angle = radians(numbers[0]);
+      const glm::dvec2 pivot(numbers[1], numbers[2]);
+      glm::dmat3 turn(1);
+      turn[0] = glm::dvec3(std::cos(angle), std::sin(angle), 0);
+      turn[1] = glm::dvec3(-std::sin(angle), std::cos(angle), 0);
+      glm::dmat3 to_pivot(1);
+      glm::dmat3 from_pivot(1);
+      to_pivot[2] = glm::dvec3(pivot, 1);
+      from_pivot[2] = glm::dvec3(-pivot, 1);
+      step = to_pivot * turn * from_pivot;
+    } else if (name.ends_with("skewX")) {
+      step[1][0] = std::tan(radians(numbers[0]));
+    } else if (name.ends_with("skewY")) {
+      step[0][1] = std::tan(radians(numbers[0]));
     }
+    matrix *= step;
     at = close + 1;
   }
+  return matrix;
+}
+
+// How much a matrix may stretch a length: the largest row sum of its linear part.
+double Stretch(const glm::dmat3& matrix) {
+  const double stretch = std::max(std::abs(matrix[0][0]) + std::abs(matrix[1][0]),
+                                  std::abs(matrix[0][1]) + std::abs(matrix[1][1]));
   return std::isfinite(stretch) ? stretch : 1e30;
 }
 
@@ -246,18 +436,32 @@ std::string Property(const pugi::xml_node& node, std::string_view name) {
 }
 
 Style StyleOf(const pugi::xml_node& node, Style style) {
-  style.pixels_per_unit *= Stretch(node.attribute("transform").value());
-  if (const std::string fill = Property(node, "fill"); !fill.empty()) style.filled = fill != "none";
+  style.to_pixels *= Transform(node.attribute("transform").value());
+  if (const std::string fill = Property(node, "fill"); !fill.empty()) {
+    style.filled = fill != "none";
+    style.fill_graded = fill.starts_with("url(");
+  }
   if (const std::string stroke = Property(node, "stroke"); !stroke.empty()) {
     style.stroked = stroke != "none";
+    style.stroke_graded = stroke.starts_with("url(");
   }
   if (const auto width = Numbers(Property(node, "stroke-width")); !width.empty()) {
     style.stroke_width = std::abs(width.front());
   }
   if (const std::string dashes = Property(node, "stroke-dasharray"); !dashes.empty()) {
+    style.dash_pattern.clear();
     double period = 0;
-    for (const double dash : Numbers(dashes)) period += std::abs(dash);
+    for (const double dash : Numbers(dashes)) {
+      period += std::abs(dash);
+      style.dash_pattern.push_back(std::abs(dash));
+    }
     style.dash_period = period;
+    // An odd number of lengths is repeated to make an even one.
+    if (style.dash_pattern.size() % 2 == 1) {
+      style.dash_pattern.insert(style.dash_pattern.end(), style.dash_pattern.begin(),
+                                style.dash_pattern.end());
+    }
+    if (!(period > 0)) style.dash_pattern.clear();
   }
   for (auto [name, round] : {std::pair{"stroke-linejoin", &style.round_joins},
                              std::pair{"stroke-linecap", &style.round_ends}}) {
@@ -266,10 +470,151 @@ Style StyleOf(const pugi::xml_node& node, Style style) {
   return style;
 }
 
-// Edges times rows for one shape, in a picture of `size` pixels.
+// The pieces into which the rasteriser cuts a segment.
+double Pieces(const Segment& segment, double scale) {
+  const double extent = segment.box.Extent() * scale;
+  return segment.curved ? std::min(kMaxCurvePieces, 1 + std::ceil(std::sqrt(2 * extent))) : 1;
+}
+
+// The edges of a shape's fill and of its stroke, along the pieces into which the rasteriser cuts
+// it, in pixels.
+struct ShapeRuns {
+  std::vector<EdgeRun> fill;
+  std::vector<EdgeRun> stroke;
+};
+
+// Follows the dash pattern along the pieces of a segment, from its start, and gives each dash, or
+// its part in a piece, as a run of `edges`.
+class Dashes {
+ public:
+  Dashes(const std::vector<double>& pattern, double reach, double edges, std::vector<EdgeRun>& runs)
+      : pattern_(pattern), reach_(reach), edges_(edges), runs_(runs) {}
+
+  void Restart() {
+    entry_ = 0;
+    left_ = pattern_.front();
+  }
+
+  // `from` and `to` in the shape's units, drawn through `to_pixels`.
+  template <class ToPixels>
+  void Along(Point from, Point to, const ToPixels& to_pixels) {
+    const double length = glm::distance(from, to);
+    const auto at = [&](double along) {
+      return to_pixels(length > 0 ? from + (to - from) * (along / length) : from);
+    };
+    for (double along = 0;;) {
+      const double taken = std::min(left_, length - along);
+      if (entry_ % 2 == 0) {
+        runs_.push_back({at(along), at(along + taken), reach_, edges_, edges_});
+      }
+      along += taken;
+      left_ -= taken;
+      if (left_ > 0) return;
+      entry_ = (entry_ + 1) % pattern_.size();
+      left_ = pattern_[entry_];
+    }
+  }
+
+ private:
+  const std::vector<double>& pattern_;
+  double reach_;
+  double edges_;
+  std::vector<EdgeRun>& runs_;
+  std::size_t entry_ = 0;
+  double left_ = 0;
+};
+
+ShapeRuns RunsOf(const std::vector<Segment>& segments, const Style& style, double stroke_pixels,
+                 double corner_edges) {
+  const double scale = Stretch(style.to_pixels);
+  const auto to_pixels = [&](Point point) { return Point(style.to_pixels * glm::dvec3(point, 1)); };
+  const double reach = stroke_pixels / 2;
+  const bool dashed = !style.dash_pattern.empty();
+  ShapeRuns runs;
+  // Each dash is a stroke of its own, with two ends.
+  Dashes dashes(style.dash_pattern, reach, 2 * (corner_edges + 2), runs.stroke);
+  for (const Segment& segment : segments) {
+    const bool stroked = style.stroked && segment.stroked;
+    if (dashed) dashes.Restart();
+    const double pieces = Pieces(segment, scale);
+    const int per_curve = static_cast<int>(std::ceil(pieces / std::ssize(segment.shape)));
+    for (const Cubic& curve : segment.shape) {
+      Point from = curve[0];
+      for (int piece = 1; piece <= per_curve; ++piece) {
+        const Point to = At(curve, static_cast<double>(piece) / per_curve);
+        if (style.filled) runs.fill.push_back({to_pixels(from), to_pixels(to)});
+        if (stroked && dashed) dashes.Along(from, to, to_pixels);
+        if (stroked && !dashed)
+          runs.stroke.push_back({to_pixels(from), to_pixels(to), reach, 2, 2});
+        from = to;
+      }
+    }
+    if (stroked && !dashed) {
+      const Point end = to_pixels(segment.shape.back()[3]);
+      runs.stroke.push_back({end, end, reach, corner_edges, corner_edges});
+    }
+  }
+  return runs;
+}
+
+// An upper bound on the pixels that a pass paints: in each band of rows, those between the
+// leftmost and the rightmost of its edges, and no more than the picture holds. Pixels that no
+// edge encloses cost next to nothing.
+double PaintedPixels(const std::vector<EdgeRun>& runs, Point size) {
+  constexpr int kBands = 64;
+  double top = INFINITY;
+  double bottom = -INFINITY;
+  for (const EdgeRun& run : runs) {
+    top = std::min(top, std::min(run.from.y, run.to.y) - run.reach - 1);
+    bottom = std::max(bottom, std::max(run.from.y, run.to.y) + run.reach + 1);
+  }
+  const double band = (bottom - top) / kBands;
+  if (!std::isfinite(band) || band <= 0) return runs.empty() ? 0 : size.x * size.y;
+  std::vector<double> left(kBands, INFINITY);
+  std::vector<double> right(kBands, -INFINITY);
+  for (const EdgeRun& run : runs) {
+    const double reach = run.reach + 1;
+    const Point along = run.to - run.from;
+    const auto x_at = [&](double y) {
+      const double share = along.y == 0 ? 0 : std::clamp((y - run.from.y) / along.y, 0.0, 1.0);
+      return run.from.x + along.x * share;
+    };
+    const auto band_of = [&](double y) {
+      return std::clamp(static_cast<int>((y - top) / band), 0, kBands - 1);
+    };
+    const int first = band_of(std::min(run.from.y, run.to.y) - reach);
+    const int last = band_of(std::max(run.from.y, run.to.y) + reach);
+    for (int at = first; at <= last; ++at) {
+      const double one = x_at(top + at * band - reach);
+      const double other = x_at(top + (at + 1) * band + reach);
+      const bool whole = along.y == 0;
+      left[at] = std::min(left[at],
+                          (whole ? std::min(run.from.x, run.to.x) : std::min(one, other)) - reach);
+      right[at] = std::max(right[at],
+                           (whole ? std::max(run.from.x, run.to.x) : std::max(one, other)) + reach);
+    }
+  }
+  double painted = 0;
+  for (int at = 0; at < kBands; ++at) {
+    painted += std::clamp(right[at] - left[at], 0.0, size.x) * std::min(band, size.y);
+  }
+  return std::min(painted, size.x * size.y);
+}
+
+// The rows that the edges of a pass cross, each counted once for each edge, in a picture
+// `height` pixels high.
+double EdgeRows(const std::vector<EdgeRun>& runs, double height) {
+  double rows = 0;
+  for (const EdgeRun& run : runs) {
+    rows += run.edges * std::min(std::abs(run.to.y - run.from.y) + 2 * run.reach + 1, height);
+  }
+  return rows;
+}
+
+// For one shape, in a picture of `size` pixels.
 double ShapeCost(const std::vector<Segment>& segments, const Style& style, Point size) {
   if (segments.empty()) return 0;
-  const double scale = style.pixels_per_unit;
+  const double scale = Stretch(style.to_pixels);
   const double stroke_pixels = style.stroked ? style.stroke_width * scale : 0;
   // A round corner is cut into pieces that each stray a quarter of a pixel from the circle.
   const bool round = style.round_joins || style.round_ends;
@@ -278,30 +623,45 @@ double ShapeCost(const std::vector<Segment>& segments, const Style& style, Point
 
   double edges = 0;
   double length = 0;
+  double taking_in = 0;
   Box box = segments.front().box;
   for (const Segment& segment : segments) {
-    const double extent = segment.box.Extent() * scale;
-    const double pieces =
-        segment.curved ? std::min(kMaxCurvePieces, 1 + std::ceil(std::sqrt(2 * extent))) : 1;
+    if (segment.arc) taking_in += kWorkPerArc;
+    const double pieces = Pieces(segment, scale);
     edges += pieces;
-    if (style.stroked) edges += pieces + corner_edges;
+    if (style.stroked && segment.stroked) edges += pieces + corner_edges;
     length += segment.length;
     box = box.With(segment.box);
   }
   if (style.stroked && style.dash_period > 0) {
-    // Each dash is a stroke of its own, with two ends.
-    const double dashes = std::ceil(length / style.dash_period);
+    // Each dash is a stroke of its own, with two ends, and each period holds as many dashes as
+    // the pattern has.
+    const double dashes =
+        std::ceil(length / style.dash_period) * std::ceil(style.dash_pattern.size() / 2.0);
     edges += dashes * 2 * (corner_edges + 2);
   }
-  // The fill and the stroke are drawn one after the other. The edges cross the rows of the
-  // shape's box, but never more than the picture's; each is put in its place among those that
-  // cross its first row one by one, which for many edges in one row (dashes along a line) is what
-  // counts.
+  // The fill and the stroke are drawn one after the other, each in the rows of the shape's box
+  // and never more than the picture's.
   const double passes = (style.filled ? 1 : 0) + (style.stroked ? 1 : 0);
-  const Point painted = glm::min((box.high - box.low) * scale + Point(1 + stroke_pixels), size);
-  const double per_pass =
-      size.x * size.y / kClearedPixelsPerEdge + painted.x * painted.y * kEdgesPerPaintedPixel;
-  return passes * per_pass + edges * painted.y + edges * edges / 2;
+  const Point boxed = glm::min((box.high - box.low) * scale + Point(1 + stroke_pixels), size);
+  const double per_pass = size.x * size.y * kWorkPerPassPixel + boxed.y * kWorkPerRow +
+                          boxed.x * boxed.y * kWorkPerBoxPixel;
+  // At most: every edge crosses every row and each is put in its place past all the others, and
+  // every pixel is painted.
+  const double most = taking_in + passes * (per_pass + boxed.x * boxed.y * kWorkPerGradedPixel) +
+                      edges * boxed.y * kWorkPerEdgeRow + edges * edges / 2 * kWorkPerComparison;
+  if (!(most < kBeyondAnyLimit)) return most;
+
+  const ShapeRuns runs = RunsOf(segments, style, stroke_pixels, corner_edges);
+  double cost = taking_in;
+  for (auto [pass, graded] :
+       {std::pair{&runs.fill, style.fill_graded}, std::pair{&runs.stroke, style.stroke_graded}}) {
+    if (pass->empty()) continue;
+    const double per_pixel = graded ? kWorkPerGradedPixel : kWorkPerPaintedPixel;
+    cost += per_pass + std::min(boxed.x * boxed.y, PaintedPixels(*pass, size)) * per_pixel +
+            EdgeRows(*pass, size.y) * kWorkPerEdgeRow + EdgeOrderCost(*pass) * kWorkPerComparison;
+  }
+  return cost;
 }
 
 void AddCost(const pugi::xml_node& node, const Style& inherited, Point size, double& cost) {
@@ -311,7 +671,13 @@ void AddCost(const pugi::xml_node& node, const Style& inherited, Point size, dou
     const std::string_view name = child.name();
     // Gradients and their stops are drawn only as the fill of a shape.
     if (name == "defs" || name.ends_with("Gradient")) continue;
-    cost += ShapeCost(ShapeSegments(child), style, size);
+    const std::vector<Segment> segments = ShapeSegments(child);
+    if (!segments.empty()) {
+      // A rounded rectangle has its corners as segments of their own.
+      const bool round =
+          name == "circle" || name == "ellipse" || (name == "rect" && segments.size() == 8);
+      cost += (round ? kWorkPerRoundShape : kWorkPerShape) + ShapeCost(segments, style, size);
+    }
     AddCost(child, style, size, cost);
   }
 }
@@ -384,17 +750,29 @@ double SvgDrawingCost(std::string_view svg, int width, int height) {
   const pugi::xml_node root = document.child("svg");
   if (!parsed || !root) throw FormatError("the picture is damaged");
 
-  // The view box fills the picture, as far as it can without being stretched.
+  // The view box fills the picture: stretched to it, unless the file asks that it keep its shape,
+  // in the middle by default.
   const Point size(width, height);
   std::vector<double> box = Numbers(root.attribute("viewBox").value());
   box.resize(4, 0);
   Point units(box[2], box[3]);
+  Point origin(box[0], box[1]);
   if (units.x <= 0 || units.y <= 0) {
     units = Point(Attribute(root, "width", width), Attribute(root, "height", height));
+    origin = Point(0);
   }
-  const Point scales = size / glm::max(units, Point(1e-30));
-  double cost = 0;
-  AddCost(root, StyleOf(root, {.pixels_per_unit = std::min(scales.x, scales.y)}), size, cost);
+  Point scales = size / glm::max(units, Point(1e-30));
+  const std::string_view aspect = Trim(root.attribute("preserveAspectRatio").value());
+  if (!aspect.empty() && !aspect.starts_with("none")) {
+    scales = Point(Contains(aspect, "slice") ? std::max(scales.x, scales.y)
+                                             : std::min(scales.x, scales.y));
+  }
+  glm::dmat3 to_pixels(1);
+  to_pixels[0][0] = scales.x;
+  to_pixels[1][1] = scales.y;
+  to_pixels[2] = glm::dvec3((size - units * scales) / 2.0 - origin * scales, 1);
+  double cost = kWorkPerFile + size.x * size.y * kWorkPerPicturePixel;
+  AddCost(root, StyleOf(root, {.to_pixels = to_pixels}), size, cost);
   return cost;
 }
 

@@ -1,7 +1,9 @@
 // What drawing an SVG costs, reckoned from the file before it is drawn. The rasteriser's time
-// grows with the edges that it makes of the shapes and with the rows that each edge crosses, and a
-// file of a few kilobytes can ask for billions: dashes a hair long on long lines, round joins on a
-// stroke a million pixels wide, curves flung far outside the picture.
+// grows with the edges that it makes of the shapes, with the rows that each edge crosses, with the
+// passes that it makes to keep crossing edges in order and with the pixels that it paints, and a
+// file of a few kilobytes can ask for billions of steps: dashes a hair long on long lines, round
+// joins on a stroke a million pixels wide, curves flung far outside the picture, flat edges across
+// thousands of steep ones.
 #pragma once
 
 #include <string>
@@ -16,8 +18,15 @@ namespace rivelane {
 // is not well-formed or its root is not an svg element.
 std::string SvgAsDrawn(std::string_view svg);
 
-// In edges times the pixel rows that they cross, as an upper bound, when `svg` as SvgAsDrawn wrote
-// it is drawn at `width` by `height` pixels. Throws FormatError if it is not well-formed.
+// What one SVG may cost to draw: about kSecondsAtMaxSvgDrawingCost on a desktop computer. Our
+// own sprites cost a tenth of it at most, at the largest size that they are drawn at.
+inline constexpr double kMaxSvgDrawingCost = 2e9;
+inline constexpr double kSecondsAtMaxSvgDrawingCost = 0.3;
+
+// An upper bound on the work of drawing `svg`, as SvgAsDrawn wrote it, at `width` by `height`
+// pixels: in units of about a sixth of a nanosecond of a desktop computer's time, so that
+// kMaxSvgDrawingCost takes kSecondsAtMaxSvgDrawingCost. Throws FormatError if it is not
+// well-formed.
 double SvgDrawingCost(std::string_view svg, int width, int height);
 
 }  // namespace rivelane

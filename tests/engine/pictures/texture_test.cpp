@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "base/errors.h"
+#include "support/costly_svgs.h"
 #include "support/pictures.h"
 
 namespace rivelane {
@@ -149,6 +151,41 @@ TEST(Texture, AnSvgIsDrawnAsItsCostWasReckoned) {
                 ->GetPixel(1, 1),
             kRed);
 }
+// The rasteriser moves an edge one place a pass when it puts its edges back in order, so flat
+// edges across many steep ones cost the square of the steep ones: this one file of one path
+// drew for seconds. Ordinary pictures of as many shapes still pass.
+TEST(Texture, AnSvgWhoseEdgesCrossTooOftenIsRefused) {
+  std::string zigzag = "M0 0";
+  for (int edge = 0; edge < 4'000; ++edge) {
+    zigzag += fmt::format("L{:.2f} {}", edge * 2'048.0 / 4'000, edge % 2 == 0 ? 2'048 : 0);
+  }
+  for (int edge = 0; edge < 1'000; ++edge) {
+    zigzag += fmt::format("L{} {:.2f}", edge % 2 == 0 ? 2'048 : 0, edge * 2'048.0 / 1'000);
+  }
+  EXPECT_THROW(
+      Texture::FromSvg("<svg width='2048' height='2048'><path d='" + zigzag + "z'/></svg>"),
+      FormatError);
+  for (const CostlySvg& ordinary : OrdinarySvgs()) {
+    EXPECT_EQ(Texture::FromSvg(ordinary.file)->Width(), ordinary.side) << ordinary.file;
+  }
+}
+
+// Unless the file says otherwise, its view box is stretched to the picture, so a shape one unit
+// wide may fill it.
+TEST(Texture, AnSvgIsCostedAsItsViewBoxStretchesIt) {
+  std::string layers;
+  for (int layer = 0; layer < 20; ++layer) layers += "<rect width='1' height='2048'/>";
+  const auto svg = [&](const char* aspect) {
+    return fmt::format("<svg width='2048' height='2048' viewBox='0 0 1 2048'{}>{}</svg>", aspect,
+                       layers);
+  };
+  EXPECT_THROW(Texture::FromSvg(svg("")), FormatError);
+  EXPECT_THROW(Texture::FromSvg(svg(" preserveAspectRatio='none'")), FormatError);
+  const auto kept = Texture::FromSvg(svg(" preserveAspectRatio='xMidYMid'"));
+  EXPECT_GT(kept->GetPixel(1'024, 9).a, 0.5F);
+  EXPECT_EQ(kept->GetPixel(0, 9).a, 0);
+}
+
 TEST(Texture, SvgTakesItsSizeFromItsRootAndMustBeWellFormed) {
   const std::string top = "<rect width='8' height='2' fill='red'/></svg>";
   for (const char* root : {"<svg width='8px' height='4'>", "<svg viewBox='0,0 8 4'>"}) {
