@@ -8,11 +8,14 @@
 
 #include "engine/canvas/image.h"
 #include "engine/canvas/scene_drawing.h"
+#include "engine/pictures/picture_files.h"
+#include "engine/pictures/svg_cost.h"
 #include "engine/pictures/texture.h"
 #include "engine/scene/scene.h"
 #include "host/network/texture_downloader.h"
 #include "net/http_cache.h"
 #include "running_program.h"
+#include "support/costly_svgs.h"
 #include "support/progressive_jpeg.h"
 
 namespace rivelane {
@@ -156,6 +159,67 @@ void MemoryAfterCancelledLargeBodies(benchmark::State& state) {
   }
 }
 BENCHMARK(MemoryAfterCancelledLargeBodies)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The largest ratio of the time that an SVG takes to draw, its check included, to the time that
+// its estimate allows, over the ordinary files and the hard kinds at their worst: for each kind and
+// shape, the most of it that the check lets through. The best of two drawings counts, so that a
+// pause of the machine does not.
+void SvgDrawingOverItsEstimate(benchmark::State& state) {
+  const auto cost_of = [](const CostlySvg& svg) {
+    return SvgDrawingCost(SvgAsDrawn(svg.file), svg.side, svg.side);
+  };
+  std::vector<CostlySvg> svgs = OrdinarySvgs();
+  for (int kind = 0; kind < CostlySvgKinds(); ++kind) {
+    for (const int side : {3, 5}) {
+      for (const int second : {16, 100, 180, 255}) {
+        for (const int rest : {0x11, 0xC4}) {
+          std::uint8_t numbers[] = {static_cast<std::uint8_t>(kind),
+                                    static_cast<std::uint8_t>(side),
+                                    0,
+                                    static_cast<std::uint8_t>(second),
+                                    static_cast<std::uint8_t>(rest),
+                                    static_cast<std::uint8_t>(rest + 1),
+                                    static_cast<std::uint8_t>(rest + 2),
+                                    static_cast<std::uint8_t>(second)};
+          // The largest first number that the check lets through.
+          int low = 0;
+          for (int high = 256; high - low > 1;) {
+            const int middle = (low + high) / 2;
+            numbers[2] = static_cast<std::uint8_t>(middle);
+            (cost_of(MakeCostlySvg(numbers)) <= kMaxSvgDrawingCost ? low : high) = middle;
+          }
+          numbers[2] = static_cast<std::uint8_t>(low);
+          svgs.push_back(MakeCostlySvg(numbers));
+        }
+      }
+    }
+  }
+  double largest = 0;
+  double longest = 0;
+  int drawn = 0;
+  for ([[maybe_unused]] auto step : state) {
+    for (const CostlySvg& svg : svgs) {
+      const double cost = cost_of(svg);
+      if (cost > kMaxSvgDrawingCost) continue;
+      double seconds = INFINITY;
+      for (int round = 0; round < 2; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        RasteriseSvg(svg.file, 1);
+        seconds = std::min(
+            seconds,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      }
+      ++drawn;
+      longest = std::max(longest, seconds);
+      const double allowed = cost / kMaxSvgDrawingCost * kSecondsAtMaxSvgDrawingCost;
+      largest = std::max(largest, seconds / allowed);
+    }
+  }
+  state.counters["drawn"] = drawn;
+  state.counters["longest_ms"] = longest * 1e3;
+  state.counters["ratio"] = largest;
+}
+BENCHMARK(SvgDrawingOverItsEstimate)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace rivelane
