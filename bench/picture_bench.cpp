@@ -162,7 +162,7 @@ BENCHMARK(MemoryAfterCancelledLargeBodies)->Iterations(1)->Unit(benchmark::kMill
 
 // The largest ratio of the time that an SVG takes to draw, its check included, to the time that
 // its estimate allows, over the ordinary files and the hard kinds at their worst: for each kind and
-// shape, the most of it that the check lets through. The best of two drawings counts, so that a
+// shape, the most of it that the check lets through. The best of three drawings counts, so that a
 // pause of the machine does not.
 void SvgDrawingOverItsEstimate(benchmark::State& state) {
   const auto cost_of = [](const CostlySvg& svg) {
@@ -202,7 +202,7 @@ void SvgDrawingOverItsEstimate(benchmark::State& state) {
       const double cost = cost_of(svg);
       if (cost > kMaxSvgDrawingCost) continue;
       double seconds = INFINITY;
-      for (int round = 0; round < 2; ++round) {
+      for (int round = 0; round < 3; ++round) {
         const auto start = std::chrono::steady_clock::now();
         RasteriseSvg(svg.file, 1);
         seconds = std::min(

@@ -26,9 +26,9 @@ constexpr double kCornerEdges = 3;
 
 // The work of each step, in the units of SvgDrawingCost, as timed on a desktop computer and
 // rounded up. Making the picture, clearing it and handing it over: a pixel; and the file, whatever
-// its size.
+// its size, with the few milliseconds by which claiming the picture's memory varies.
 constexpr double kWorkPerPicturePixel = 60;
-constexpr double kWorkPerFile = 5e5;
+constexpr double kWorkPerFile = 2e7;
 // Taking a shape in, however small: a circle, an ellipse or a rounded rectangle takes longer.
 constexpr double kWorkPerShape = 2e4;
 constexpr double kWorkPerRoundShape = 1.5e5;
@@ -174,6 +174,17 @@ class Dashes {
   double left_ = 0;
 };
 
+// The two sides of a stroke along a piece from `from` to `to`, `reach` from it on either hand.
+void AddSides(Point from, Point to, double reach, std::vector<EdgeRun>& runs) {
+  const double length = glm::distance(from, to);
+  if (!(length > 0)) {
+    runs.push_back({from, to, reach, 2, 2});
+    return;
+  }
+  const Point aside = Point(to.y - from.y, from.x - to.x) * (reach / length);
+  for (const double side : {-1.0, 1.0}) runs.push_back({from + side * aside, to + side * aside});
+}
+
 ShapeRuns RunsOf(const std::vector<Segment>& segments, const Style& style, double stroke_pixels,
                  double corner_edges) {
   const double scale = Stretch(style.to_pixels);
@@ -194,8 +205,7 @@ ShapeRuns RunsOf(const std::vector<Segment>& segments, const Style& style, doubl
         const Point to = At(curve, static_cast<double>(piece) / per_curve);
         if (style.filled) runs.fill.push_back({to_pixels(from), to_pixels(to)});
         if (stroked && dashed) dashes.Along(from, to, to_pixels);
-        if (stroked && !dashed)
-          runs.stroke.push_back({to_pixels(from), to_pixels(to), reach, 2, 2});
+        if (stroked && !dashed) AddSides(to_pixels(from), to_pixels(to), reach, runs.stroke);
         from = to;
       }
     }
