@@ -95,13 +95,13 @@ Style StyleOf(const pugi::xml_node& node, Style style) {
     style.stroked = stroke != "none";
     style.stroke_graded = stroke.starts_with("url(");
   }
-  if (const auto width = Numbers(Property(node, "stroke-width")); !width.empty()) {
+  if (const auto width = Lengths(Property(node, "stroke-width")); !width.empty()) {
     style.stroke_width = std::abs(width.front());
   }
   if (const std::string dashes = Property(node, "stroke-dasharray"); !dashes.empty()) {
     style.dash_pattern.clear();
     double period = 0;
-    for (const double dash : Numbers(dashes)) {
+    for (const double dash : Lengths(dashes)) {
       period += std::abs(dash);
       style.dash_pattern.push_back(std::abs(dash));
     }

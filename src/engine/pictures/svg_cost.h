@@ -18,8 +18,8 @@ namespace rivelane {
 // is not well-formed or its root is not an svg element.
 std::string SvgAsDrawn(std::string_view svg);
 
-// What one SVG may cost to draw: about kSecondsAtMaxSvgDrawingCost on a desktop computer. Our
-// own sprites cost a tenth of it at most, at the largest size that they are drawn at.
+// What one SVG may cost to draw: about kSecondsAtMaxSvgDrawingCost on a desktop computer. Each of
+// our own sprites stays within it drawn 1,500 pixels across.
 inline constexpr double kMaxSvgDrawingCost = 2e9;
 inline constexpr double kSecondsAtMaxSvgDrawingCost = 0.3;
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <numbers>
 #include <string>
+#include <utility>
 
 #include <pugixml.hpp>
 
@@ -207,25 +208,40 @@ Point At(const Cubic& curve, double t) {
          t * t * t * curve[3];
 }
 
-std::vector<double> Numbers(std::string_view text) {
+std::vector<double> Numbers(std::string_view text) { return Lengths(text, false); }
+
+std::vector<double> Lengths(std::string_view text, bool with_units) {
+  // Pixels in each unit, as the rasteriser takes them; a length relative to a font or to the
+  // picture counts as if it were large.
+  constexpr std::pair<std::string_view, double> kUnits[] = {
+      {"px", 1},  {"pt", 96.0 / 72}, {"pc", 16}, {"mm", 96 / 25.4}, {"cm", 96 / 2.54},
+      {"in", 96}, {"em", 16},        {"ex", 16}, {"%", 41},
+  };
   std::vector<double> numbers;
   const std::string copy(text);
   for (const char* at = copy.c_str(); *at;) {
     char* end = nullptr;
-    const double number = std::strtod(at, &end);
+    double number = std::strtod(at, &end);
     if (end == at) {
       ++at;
       continue;
     }
-    numbers.push_back(std::isfinite(number) ? number : 1e30);
+    if (!std::isfinite(number)) number = 1e30;
+    if (with_units) {
+      const std::string_view rest(end);
+      for (const auto& [unit, pixels] : kUnits) {
+        if (rest.starts_with(unit)) number *= pixels;
+      }
+    }
+    numbers.push_back(number);
     at = end;
   }
   return numbers;
 }
 
 double Attribute(const pugi::xml_node& node, const char* name, double otherwise) {
-  const std::vector<double> numbers = Numbers(node.attribute(name).value());
-  return numbers.empty() ? otherwise : numbers.front();
+  const std::vector<double> lengths = Lengths(node.attribute(name).value());
+  return lengths.empty() ? otherwise : lengths.front();
 }
 
 std::vector<Segment> ShapeSegments(const pugi::xml_node& node) {

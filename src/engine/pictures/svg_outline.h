@@ -48,7 +48,10 @@ Point At(const Cubic& curve, double t);
 // The numbers in `text`, however they are run together ("1.5.5-2" is 1.5, .5 and -2).
 std::vector<double> Numbers(std::string_view text);
 
-// The first number of an attribute, or `otherwise`.
+// The lengths in `text`, numbers as Numbers reads them, each in pixels by the unit after it.
+std::vector<double> Lengths(std::string_view text, bool with_units = true);
+
+// The first length of an attribute, or `otherwise`.
 double Attribute(const pugi::xml_node& node, const char* name, double otherwise = 0);
 
 // The outline of a basic shape, or of a path, as the rasteriser draws it; none for other elements.

@@ -186,6 +186,18 @@ TEST(Texture, AnSvgIsCostedAsItsViewBoxStretchesIt) {
   EXPECT_EQ(kept->GetPixel(0, 9).a, 0);
 }
 
+// A length may be given in inches, 96 pixels each, or in another unit.
+TEST(Texture, AnSvgIsCostedInTheUnitsOfItsLengths) {
+  std::string layers;
+  for (int layer = 0; layer < 20; ++layer) layers += "<rect width='21.4in' height='541.9mm'/>";
+  EXPECT_THROW(Texture::FromSvg("<svg width='2048' height='2048'>" + layers + "</svg>"),
+               FormatError);
+  const auto inch =
+      Texture::FromSvg("<svg width='192' height='8'><rect width='1in' height='8'/></svg>");
+  EXPECT_GT(inch->GetPixel(90, 4).a, 0.5F);
+  EXPECT_EQ(inch->GetPixel(100, 4).a, 0);
+}
+
 TEST(Texture, SvgTakesItsSizeFromItsRootAndMustBeWellFormed) {
   const std::string top = "<rect width='8' height='2' fill='red'/></svg>";
   for (const char* root : {"<svg width='8px' height='4'>", "<svg viewBox='0,0 8 4'>"}) {
