@@ -128,6 +128,8 @@ void App::OnStart() {
   Protobuf::RouteLibraryLog([](std::string_view line) { Debug::LogWarning(line); });
   AddCrashReporter(GetGameObject());
   if (const auto& add = Immortal<StartSteps>().add_components) add(GetGameObject());
+  // With them. What scripts add to it later is theirs to take away.
+  Scene::KeepForTheProcess(GetGameObject());
   StartScripts();
 }
 

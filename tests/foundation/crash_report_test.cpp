@@ -780,6 +780,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A scene load would take it with its new parent.
         HostObjectAttempt{"GiveItAParent",
                           "Ostrand.App.Self.transform:SetParent(Engine.GameObject().transform)"},
+        // What a script added there is its own.
+        HostObjectAttempt{"DestroyWhatAScriptAdded",
+                          "Engine.Object.DestroyImmediate("
+                          "Ostrand.App.Self.gameObject:AddComponent(Engine.LayoutElement))",
+                          false},
         // Without Self, the reloaded scene's App must still know that there is a host.
         HostObjectAttempt{"ForgetItAndLoadMain", "Ostrand.App.Self = nil Engine.Scene.Load('Main')",
                           false}),

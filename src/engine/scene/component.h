@@ -51,6 +51,7 @@ class Component : public Object {
   GameObject* game_object_ = nullptr;
   Stage stage_ = Stage::Added;
   bool doomed_ = false;
+  bool kept_for_the_process_ = false;  // It was on its object when that was kept so.
 };
 
 }  // namespace rivelane

@@ -55,8 +55,9 @@ void Scene::CheckDestroyable(const Ref<Object>& target) {
   }
   if (const auto* object = dynamic_cast<GameObject*>(target.Get())) {
     object->CheckNotKept("cannot be destroyed");
-  } else if (const auto* component = dynamic_cast<Component*>(target.Get())) {
-    component->GetGameObject().CheckNotKept("none of its components can be destroyed");
+  } else if (const auto* component = dynamic_cast<Component*>(target.Get());
+             component && component->kept_for_the_process_) {
+    component->GetGameObject().CheckNotKept("none of its own components can be destroyed");
   }
 }
 
@@ -95,6 +96,7 @@ void Scene::DestroyImmediate(Ref<Object> target) {
 void Scene::KeepForTheProcess(GameObject& object) {
   if (object.GetTransform().GetParent()) object.GetTransform().SetParent(nullptr, true);
   object.survives_scene_loads_ = object.kept_for_the_process_ = true;
+  for (const auto& component : object.components_) component->kept_for_the_process_ = true;
 }
 
 void Scene::Load(std::string_view name) {

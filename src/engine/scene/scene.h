@@ -42,8 +42,9 @@ class Scene {
   static void DontDestroyOnLoad(GameObject& object) { object.survives_scene_loads_ = true; }
 
   // For the whole process, for an object that carries what others rely on never to go. It is made a
-  // root, and from then on destroying it or any of its components, deactivating it and giving it a
-  // parent are refused with an ArgumentError. Only the engine's end takes it away.
+  // root, and from then on destroying it or a component that it has now, deactivating it and giving
+  // it a parent are refused with an ArgumentError; a component added later may go. Asked again, it
+  // keeps the components that have come since too. Only the engine's end takes it away.
   static void KeepForTheProcess(GameObject& object);
 
   // At the end of the frame, replaces the objects by those of the resource "Scenes/<name>". A scene

@@ -152,6 +152,10 @@ TEST_F(Lifecycle, AnObjectKeptForTheProcessGoesOnlyWithTheEngine) {
       [&] { b->SetActive(false); },     [&] { b->GetTransform().SetParent(a.GetTransform()); },
   };
   for (const auto& attempt : refused) EXPECT_THROW(attempt(), ArgumentError);
+  // What comes to it later is its own, as a script's component on the host object is.
+  const Ref<Witness> later = b->AddComponent<Witness>();
+  Scene::DestroyImmediate(later);
+  EXPECT_FALSE(later);
   b->SetActive(true);
   Scene::DestroyImmediate(a);
   Scene::Load("Table");
