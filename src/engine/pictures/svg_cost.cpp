@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,9 @@ constexpr double kWorkPerEdgeRow = 200;
 constexpr double kWorkPerComparison = 5;
 // Past the limit for a picture of any size.
 constexpr double kBeyondAnyLimit = 1e12;
+// Groups within groups, far past what any drawing needs; a file nested deeper is damaged. The
+// reckoning goes down them one call a level.
+constexpr int kMaxNesting = 1'000;
 
 // What a shape inherits from the groups around it. Lengths are in the shape's own units.
 struct Style {
@@ -324,7 +328,9 @@ double ShapeCost(const std::vector<Segment>& segments, const Style& style, Point
   return cost;
 }
 
-void AddCost(const pugi::xml_node& node, const Style& inherited, Point size, double& cost) {
+void AddCost(const pugi::xml_node& node, const Style& inherited, Point size, int depth,
+             double& cost) {
+  if (depth > kMaxNesting) throw FormatError("the picture is nested too deeply");
   for (const pugi::xml_node& child : node.children()) {
     if (child.type() != pugi::node_element) continue;
     const Style style = StyleOf(child, inherited);
@@ -338,7 +344,7 @@ void AddCost(const pugi::xml_node& node, const Style& inherited, Point size, dou
           name == "circle" || name == "ellipse" || (name == "rect" && segments.size() == 8);
       cost += (round ? kWorkPerRoundShape : kWorkPerShape) + ShapeCost(segments, style, size);
     }
-    AddCost(child, style, size, cost);
+    AddCost(child, style, size, depth + 1, cost);
   }
 }
 
@@ -348,14 +354,16 @@ constexpr std::string_view kMarkup("<>&\"\0", 5);
 void WriteStartTag(const pugi::xml_node& node, bool empty, std::string& text) {
   text += '<';
   text += node.name();
-  for (const pugi::xml_attribute& attribute : node.attributes()) {
-    // Of two settings of one attribute, the rasteriser takes the later.
-    bool set_again = false;
-    for (pugi::xml_attribute later = attribute.next_attribute(); later && !set_again;
-         later = later.next_attribute()) {
-      set_again = std::string_view(later.name()) == attribute.name();
-    }
-    if (set_again) continue;
+  // Of two settings of one attribute, the rasteriser takes the later: the last of each name is
+  // written, in its place.
+  std::vector<pugi::xml_attribute> last;
+  std::unordered_set<std::string_view> named;
+  for (pugi::xml_attribute attribute = node.last_attribute(); attribute;
+       attribute = attribute.previous_attribute()) {
+    if (named.emplace(attribute.name()).second) last.push_back(attribute);
+  }
+  for (auto place = last.rbegin(); place != last.rend(); ++place) {
+    const pugi::xml_attribute& attribute = *place;
     text += ' ';
     text += attribute.name();
     text += "=\"";
@@ -432,7 +440,7 @@ double SvgDrawingCost(std::string_view svg, int width, int height) {
   to_pixels[1][1] = scales.y;
   to_pixels[2] = glm::dvec3((size - units * scales) / 2.0 - origin * scales, 1);
   double cost = kWorkPerFile + size.x * size.y * kWorkPerPicturePixel;
-  AddCost(root, StyleOf(root, {.to_pixels = to_pixels}), size, cost);
+  AddCost(root, StyleOf(root, {.to_pixels = to_pixels}), size, 0, cost);
   return cost;
 }
 

@@ -151,6 +151,29 @@ TEST(Texture, AnSvgIsDrawnAsItsCostWasReckoned) {
                 ->GetPixel(1, 1),
             kRed);
 }
+
+// A file of a megabyte or two may nest its groups as deeply as its size allows, or give an element
+// a hundred thousand attributes. Neither may take the check down, nor hold it for minutes: such a
+// file is damaged, or drawn as any other.
+TEST(Texture, AnSvgOfDeepGroupsOrManyAttributesIsReadInOnePass) {
+  const auto nested = [](int levels) {
+    std::string svg = "<svg width='4' height='4'>";
+    for (int level = 0; level < levels; ++level) svg += "<g>";
+    svg += "<rect width='4' height='4' fill='red'/>";
+    for (int level = 0; level < levels; ++level) svg += "</g>";
+    return svg + "</svg>";
+  };
+  EXPECT_EQ(Texture::FromSvg(nested(100))->GetPixel(2, 2), kRed);
+  EXPECT_THROW(Texture::FromSvg(nested(300'000)), FormatError);
+
+  std::string attributes = "<svg width='4' height='4'><rect width='4' height='4' fill='red'";
+  for (int attribute = 0; attribute < 100'000; ++attribute) {
+    attributes += fmt::format(" a{}=''", attribute);
+  }
+  attributes += "/></svg>";
+  EXPECT_EQ(Texture::FromSvg(attributes)->GetPixel(2, 2), kRed);
+}
+
 // The rasteriser moves an edge one place a pass when it puts its edges back in order, so flat
 // edges across many steep ones cost the square of the steep ones: this one file of one path
 // drew for seconds. Ordinary pictures of as many shapes still pass.
